@@ -1,0 +1,142 @@
+#include "Module1.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct Niveau {
+    int rows;
+    int cols;
+    std::int16_t mines;
+};
+
+// Levels 0 to 2; the hard board is taller than it is wide.
+constexpr Niveau niveauxFixes[] = {{9, 9, 10}, {16, 16, 40}, {26, 16, 99}};
+constexpr Niveau repli{9, 9, 10};
+
+// A cell the dense placement has drawn to stay free of mines.
+constexpr std::int16_t caseLibre = -2;
+
+// floor(r * n), kept below n: with r just under 1, r * n can round up to n.
+int tire(double r, int n)
+{
+    return std::min(static_cast<int>(r * n), n - 1);
+}
+
+} // namespace
+
+Module1::Taille Module1::tailleNiveau(std::int16_t level) const
+{
+    if (level >= 0 && level <= 2)
+        return {niveauxFixes[level].rows, niveauxFixes[level].cols};
+    if (persolignes == 0 || persocolonnes == 0)
+        return {repli.rows, repli.cols};
+    return {persolignes, persocolonnes};
+}
+
+std::int16_t Module1::minesNiveau(std::int16_t level) const
+{
+    if (level >= 0 && level <= 2)
+        return niveauxFixes[level].mines;
+    return persomines == 0 ? repli.mines : persomines;
+}
+
+void Module1::dimterrain(Terrain& board, std::int16_t level)
+{
+    m_generateur.Randomize();
+    const Taille t = tailleNiveau(level);
+    board = Terrain(t.rows, t.cols);
+}
+
+void Module1::posemines(Terrain& board, std::int16_t& mines)
+{
+    mines = minesNiveau(typeniveau);
+    m_generateur.Randomize();
+    if (mines < 1)
+        return;
+
+    const std::int64_t cells = board.cellCount();
+    if (mines > cells)
+        throw std::invalid_argument(std::to_string(mines) + " mines do not fit on "
+                                    + std::to_string(cells) + " cells");
+
+    // A sparse board takes its mines one at a time, each counted into its
+    // neighbours at once. A dense one would spend a coupon collector's time
+    // finding the last free cells, so it draws the cells to keep free
+    // instead (every set of mines stays equally likely) and counts the
+    // neighbours in one pass, which also beats scattered updates once
+    // mines are common.
+    if (std::int64_t(mines) * 16 < cells) {
+        for (int i = 0; i < mines; ++i)
+            placeUneMine(board);
+        return;
+    }
+    if (std::int64_t(mines) * 2 <= cells) {
+        marqueTirages(board, mines, Terrain::mine);
+    } else {
+        marqueTirages(board, cells - mines, caseLibre);
+        std::int16_t* c = board.data();
+        for (std::int64_t i = 0; i < cells; ++i)
+            c[i] = c[i] == caseLibre ? 0 : Terrain::mine;
+    }
+    compteVoisins(board);
+}
+
+void Module1::placeUneMine(Terrain& board)
+{
+    const int R = board.UBound1() + 1;
+    const int C = board.UBound2() + 1;
+    int row;
+    int col;
+    do {
+        row = tire(m_generateur.Rnd(), R);
+        col = tire(m_generateur.Rnd(), C);
+    } while (board(row, col) == Terrain::mine);
+
+    board(row, col) = Terrain::mine;
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = col - 1; c <= col + 1; ++c)
+            if ((r != row || c != col) && board.contient(r, c) && board(r, c) != Terrain::mine)
+                ++board(r, c);
+}
+
+void Module1::marqueTirages(Terrain& board, std::int64_t combien, std::int16_t marque)
+{
+    const int R = board.UBound1() + 1;
+    const int C = board.UBound2() + 1;
+    for (std::int64_t i = 0; i < combien; ++i) {
+        int row;
+        int col;
+        do {
+            row = tire(m_generateur.Rnd(), R);
+            col = tire(m_generateur.Rnd(), C);
+        } while (board(row, col) == marque);
+        board(row, col) = marque;
+    }
+}
+
+void Module1::compteVoisins(Terrain& board)
+{
+    const int R = board.rows();
+    const int C = board.cols();
+    for (int r = 0; r < R; ++r) {
+        const std::int16_t* haut = r > 0 ? &board(r - 1, 0) : nullptr;
+        std::int16_t* ligne = &board(r, 0);
+        const std::int16_t* bas = r + 1 < R ? &board(r + 1, 0) : nullptr;
+        for (int c = 0; c < C; ++c) {
+            if (ligne[c] == Terrain::mine)
+                continue;
+            const int c0 = std::max(c - 1, 0);
+            const int c1 = std::min(c + 1, C - 1);
+            std::int16_t n = 0;
+            for (int k = c0; k <= c1; ++k) {
+                n += (haut && haut[k] == Terrain::mine);
+                n += (k != c && ligne[k] == Terrain::mine);
+                n += (bas && bas[k] == Terrain::mine);
+            }
+            ligne[c] = n;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Generateur.h"
+#include "Terrain.h"
+
+#include <cstdint>
+
+// The board model: the board of the current game and the level settings,
+// and the two procedures that build a new board for a level. One instance
+// lives for the whole run; the main window is given it.
+class Module1 {
+public:
+    explicit Module1(Generateur& generateur) : m_generateur(generateur) {}
+
+    Terrain terrain;
+    std::int16_t typeniveau = 0;   // 0 easy, 1 intermediate, 2 hard, 3 custom
+    std::int16_t totalmines = 0;
+    std::int16_t persolignes = 0;  // custom level; 0 means not set
+    std::int16_t persocolonnes = 0;
+    std::int16_t persomines = 0;
+
+    // Gives the board the size of the level, every cell 0, and reseeds the
+    // generator. Throws std::invalid_argument for a custom size below 1 and
+    // std::bad_alloc for one this machine cannot hold; the board is then
+    // left as it was.
+    void dimterrain(Terrain& board, std::int16_t level);
+
+    // Stores the level's mine count in `mines`, reseeds the generator, places
+    // the mines and gives every other cell its count of mined neighbours.
+    // A count below 1 places no mine. Throws std::invalid_argument, before
+    // touching the board, when there are more mines than cells.
+    void posemines(Terrain& board, std::int16_t& mines);
+
+    // The board size a level builds, with the custom fall-back to 9 x 9.
+    struct Taille {
+        int rows;
+        int cols;
+    };
+    Taille tailleNiveau(std::int16_t level) const;
+    // The mine count a level places, with the custom fall-back to 10.
+    std::int16_t minesNiveau(std::int16_t level) const;
+
+private:
+    void placeUneMine(Terrain& board);
+    void marqueTirages(Terrain& board, std::int64_t combien, std::int16_t marque);
+    static void compteVoisins(Terrain& board);
+
+    Generateur& m_generateur;
+};

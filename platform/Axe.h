@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The rows (or the columns) of a grid: each one's size in twips, and where
+// each starts, both in twips and as a pixel edge. Drawing, presses and
+// scrolling all take their edges from here.
+class Axe {
+public:
+    explicit Axe(int tailleParDefaut) : m_parDefaut(tailleParDefaut) {}
+
+    int nombre() const { return int(m_tailles.size()); }
+    // Keeps the sizes that stay; new entries take the default size.
+    void redimensionne(int n);
+
+    int taille(int i) const { return m_tailles[std::size_t(i)]; }
+    void fixeTaille(int i, int twips);
+
+    // Where entry i starts, in twips from the first one; debut(nombre()) is
+    // the end of the last one.
+    std::int64_t debut(int i) const;
+    std::int64_t total() const { return debut(nombre()); }
+    int bordPixel(int i) const { return twips::bord(debut(i)); }
+
+    // The entry that covers a position in twips, if any.
+    std::optional<int> indexAuTwips(std::int64_t t) const;
+    // The entry drawn at a whole pixel from the first one's edge, if any.
+    std::optional<int> indexAuPixel(int px) const
+    {
+        return indexAuTwips(std::int64_t(px) * twips::parPixel);
+    }
+
+private:
+    void calculeDebuts() const;
+
+    int m_parDefaut;
+    std::vector<std::int32_t> m_tailles;
+    // Running sums, rebuilt on the first query after a change, so setting
+    // every row's height one by one stays linear.
+    mutable std::vector<std::int64_t> m_debuts{0};
+    mutable bool m_aJour = true;
+};

@@ -1,0 +1,60 @@
+#include "Conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace conversions {
+
+QString entierEnTexte(std::int64_t n)
+{
+    return QString::number(n);
+}
+
+std::optional<double> texteEnNombre(QStringView texte)
+{
+    const std::string s = texte.trimmed().toString().toStdString();
+    if (s.empty())
+        return std::nullopt;
+    // from_chars takes no leading "+"; a sign of its own is still a number.
+    const char* debut = s.data();
+    const char* fin = s.data() + s.size();
+    if (*debut == '+' && debut + 1 < fin && debut[1] != '-')
+        ++debut;
+    double x = 0;
+    const auto [ptr, ec] = std::from_chars(debut, fin, x, std::chars_format::general);
+    if (ec != std::errc() || ptr != fin || !std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
+
+std::optional<std::int16_t> texteEnEntier(QStringView texte)
+{
+    const std::optional<double> x = texteEnNombre(texte);
+    if (!x)
+        return std::nullopt;
+    // nearbyint rounds in the default mode: to nearest, a half to even.
+    const double arrondi = std::nearbyint(*x);
+    if (arrondi < std::numeric_limits<std::int16_t>::min()
+        || arrondi > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(arrondi);
+}
+
+QString nombreEnTexte(double x)
+{
+    if (x == std::floor(x) && std::fabs(x) < 1e15)
+        return QString::number(static_cast<std::int64_t>(x));
+    char tampon[32];
+    const auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
+    return QString::fromLatin1(tampon, ec == std::errc() ? int(ptr - tampon) : 0);
+}
+
+QString deuxChiffres(std::int16_t n)
+{
+    const QString chiffres = QString::number(std::abs(int(n))).rightJustified(2, u'0');
+    return n < 0 ? u'-' + chiffres : chiffres;
+}
+
+} // namespace conversions

@@ -1,0 +1,362 @@
+#include "Grille.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor fondCellule(0, 255, 0);
+const QColor fondSelection(0, 128, 64);
+const QColor noir(0, 0, 0);
+
+int codeBouton(Qt::MouseButton bouton)
+{
+    switch (bouton) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int codeShift(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0)
+           | (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+Grille::Grille(QWidget* parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(11.25);
+    police.setBold(true);
+    setFont(police);
+
+    setRows(2);
+    setCols(2);
+}
+
+Grille::~Grille() = default;
+
+void Grille::setRows(int rows)
+{
+    rows = std::max(rows, 0);
+    m_textes.redimensionne(rows, Cols());
+    m_lignes.redimensionne(rows);
+    changeCourante(std::min(m_row, std::max(rows - 1, 0)), m_col);
+    majDefilement();
+    viewport()->update();
+}
+
+void Grille::setCols(int cols)
+{
+    cols = std::max(cols, 0);
+    m_textes.redimensionne(Rows(), cols);
+    m_colonnes.redimensionne(cols);
+    changeCourante(m_row, std::min(m_col, std::max(cols - 1, 0)));
+    majDefilement();
+    viewport()->update();
+}
+
+void Grille::setRow(int row)
+{
+    Q_ASSERT(row >= 0 && row < Rows());
+    changeCourante(std::clamp(row, 0, std::max(Rows() - 1, 0)), m_col);
+}
+
+void Grille::setCol(int col)
+{
+    Q_ASSERT(col >= 0 && col < Cols());
+    changeCourante(m_row, std::clamp(col, 0, std::max(Cols() - 1, 0)));
+}
+
+void Grille::changeCourante(int row, int col)
+{
+    if (row == m_row && col == m_col)
+        return;
+    const int ancienneLigne = m_row;
+    const int ancienneCol = m_col;
+    m_row = row;
+    m_col = col;
+    // The current cell is drawn in the selection colour.
+    redessineCellule(ancienneLigne, ancienneCol);
+    redessineCellule(m_row, m_col);
+    emit celluleCouranteChange(m_row, m_col);
+}
+
+void Grille::setText(const QString& texte)
+{
+    if (m_row >= Rows() || m_col >= Cols())
+        return;
+    m_textes.ecrit(m_row, m_col, texte);
+    redessineCellule(m_row, m_col);
+    emit texteChange(m_row, m_col);
+}
+
+void Grille::Clear()
+{
+    m_textes.efface();
+    viewport()->update();
+}
+
+void Grille::setRowHeight(int i, int twips)
+{
+    m_lignes.fixeTaille(i, twips);
+    differeDefilement();
+}
+
+void Grille::setColWidth(int j, int twips)
+{
+    m_colonnes.fixeTaille(j, twips);
+    differeDefilement();
+}
+
+void Grille::differeDefilement()
+{
+    // A new game sets every row and column one by one: the scroll range is
+    // worked out once, after the last.
+    if (!m_defilementAJour)
+        return;
+    m_defilementAJour = false;
+    viewport()->update();
+    QMetaObject::invokeMethod(this, &Grille::assureDefilement, Qt::QueuedConnection);
+}
+
+void Grille::assureDefilement() const
+{
+    if (!m_defilementAJour)
+        const_cast<Grille*>(this)->majDefilement();
+}
+
+void Grille::setWidth(float twips)
+{
+    m_largeur = twips;
+    appliqueTaille();
+}
+
+void Grille::setHeight(float twips)
+{
+    m_hauteur = twips;
+    appliqueTaille();
+}
+
+void Grille::setPlaceMax(QSize pixels)
+{
+    m_placeMax = pixels;
+    appliqueTaille();
+}
+
+void Grille::appliqueTaille()
+{
+    const QSize voulue(twips::bord(std::llround(m_largeur)), twips::bord(std::llround(m_hauteur)));
+    resize(voulue.boundedTo(m_placeMax));
+    majDefilement();
+}
+
+QSize Grille::sizeHint() const
+{
+    return QSize(twips::bord(std::llround(m_largeur)), twips::bord(std::llround(m_hauteur)));
+}
+
+void Grille::majDefilement()
+{
+    m_defilementAJour = true;
+    // What can be scrolled: the control's own extent, or the cells if they
+    // reach past it.
+    const int contenuL = std::max(sizeHint().width(), m_colonnes.bordPixel(Cols()));
+    const int contenuH = std::max(sizeHint().height(), m_lignes.bordPixel(Rows()));
+    const QSize vue = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, contenuL - vue.width()));
+    horizontalScrollBar()->setPageStep(vue.width());
+    horizontalScrollBar()->setSingleStep(twips::bord(250));
+    verticalScrollBar()->setRange(0, std::max(0, contenuH - vue.height()));
+    verticalScrollBar()->setPageStep(vue.height());
+    verticalScrollBar()->setSingleStep(twips::bord(250));
+    majVue();
+}
+
+void Grille::majVue()
+{
+    const int x0 = horizontalScrollBar()->value();
+    const int y0 = verticalScrollBar()->value();
+    const QSize vue = viewport()->size();
+    auto plage = [](const Axe& axe, int debut, int longueur, int& premier, int& dernier) {
+        premier = 0;
+        dernier = -1;
+        if (axe.nombre() == 0 || longueur <= 0)
+            return;
+        const auto a = axe.indexAuPixel(debut);
+        if (!a)
+            return;
+        premier = *a;
+        dernier = axe.indexAuPixel(debut + longueur - 1).value_or(axe.nombre() - 1);
+    };
+    plage(m_lignes, y0, vue.height(), m_vueLigne0, m_vueLigne1);
+    plage(m_colonnes, x0, vue.width(), m_vueCol0, m_vueCol1);
+}
+
+QRect Grille::cellRect(int row, int col) const
+{
+    Q_ASSERT(row >= 0 && row < Rows() && col >= 0 && col < Cols());
+    assureDefilement();
+    const int x0 = m_colonnes.bordPixel(col) - horizontalScrollBar()->value();
+    const int y0 = m_lignes.bordPixel(row) - verticalScrollBar()->value();
+    return QRect(x0, y0, m_colonnes.bordPixel(col + 1) - m_colonnes.bordPixel(col),
+                 m_lignes.bordPixel(row + 1) - m_lignes.bordPixel(row));
+}
+
+std::optional<Grille::Cellule> Grille::cellAt(QPoint p) const
+{
+    assureDefilement();
+    const auto row = m_lignes.indexAuPixel(p.y() + verticalScrollBar()->value());
+    const auto col = m_colonnes.indexAuPixel(p.x() + horizontalScrollBar()->value());
+    if (!row || !col)
+        return std::nullopt;
+    return Cellule{*row, *col};
+}
+
+void Grille::montreCellule(int row, int col)
+{
+    const QRect r = cellRect(row, col);
+    const QRect vue = viewport()->rect();
+    if (r.left() < 0 || r.width() > vue.width())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + r.left());
+    else if (r.right() > vue.right())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + r.right() - vue.right());
+    if (r.top() < 0 || r.height() > vue.height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.top());
+    else if (r.bottom() > vue.bottom())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - vue.bottom());
+}
+
+void Grille::redessineCellule(int row, int col)
+{
+    if (!m_defilementAJour)
+        return; // the whole view is to be painted anyway
+    if (row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0 && col <= m_vueCol1)
+        viewport()->update(cellRect(row, col));
+}
+
+void Grille::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    majDefilement();
+}
+
+void Grille::scrollContentsBy(int, int)
+{
+    majVue();
+    viewport()->update();
+}
+
+void Grille::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_images.clear();
+    QAbstractScrollArea::changeEvent(event);
+}
+
+const QPixmap& Grille::imageTexte(const QString& texte)
+{
+    auto it = m_images.find(texte);
+    if (it != m_images.end())
+        return *it;
+    // A cell text drawn once and then copied: a screen full of cells is
+    // thousands of texts, and most are the same dozen.
+    const QFontMetrics fm(font());
+    const qreal dpr = devicePixelRatioF();
+    const QSize taille(std::max(1, fm.horizontalAdvance(texte)), std::max(1, fm.height()));
+    QPixmap image(taille * dpr);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font());
+    p.setPen(noir);
+    p.drawText(QRect(QPoint(0, 0), taille), Qt::AlignCenter, texte);
+    p.end();
+    return *m_images.insert(texte, image);
+}
+
+void Grille::paintEvent(QPaintEvent* event)
+{
+    assureDefilement();
+    QPainter p(viewport());
+    const QRect zone = event->rect();
+    p.fillRect(zone, noir);
+    if (Rows() == 0 || Cols() == 0)
+        return;
+
+    const int dx = horizontalScrollBar()->value();
+    const int dy = verticalScrollBar()->value();
+    const auto l0 = m_lignes.indexAuPixel(zone.top() + dy);
+    const auto c0 = m_colonnes.indexAuPixel(zone.left() + dx);
+    if (!l0 || !c0)
+        return; // the zone lies wholly in the black beyond the cells
+    const int l1 = m_lignes.indexAuPixel(zone.bottom() + dy).value_or(Rows() - 1);
+    const int c1 = m_colonnes.indexAuPixel(zone.right() + dx).value_or(Cols() - 1);
+
+    for (int r = *l0; r <= l1; ++r) {
+        const int y0 = m_lignes.bordPixel(r) - dy;
+        const int y1 = m_lignes.bordPixel(r + 1) - dy;
+        for (int c = *c0; c <= c1; ++c) {
+            const int x0 = m_colonnes.bordPixel(c) - dx;
+            const int x1 = m_colonnes.bordPixel(c + 1) - dx;
+            // The last pixel of each cell, right and bottom, stays black:
+            // those are the grid lines.
+            const QRect interieur(x0, y0, x1 - x0 - 1, y1 - y0 - 1);
+            if (interieur.isEmpty())
+                continue;
+            const bool courante = r == m_row && c == m_col;
+            p.fillRect(interieur, courante ? fondSelection : fondCellule);
+            const QString& texte = m_textes.texte(r, c);
+            if (!texte.isEmpty()) {
+                const QPixmap& image = imageTexte(texte);
+                const QSizeF t = image.deviceIndependentSize();
+                p.drawPixmap(QPointF(x0 + (interieur.width() - t.width()) / 2.0,
+                                     y0 + (interieur.height() - t.height()) / 2.0),
+                             image);
+            }
+        }
+    }
+}
+
+void Grille::mousePressEvent(QMouseEvent* event)
+{
+    const int bouton = codeBouton(event->button());
+    if (bouton == 0) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    // Whole pixels, as the cells are drawn on whole-pixel edges: the twips
+    // of a press then fall in the cell drawn under it.
+    assureDefilement();
+    const QPointF p = event->position();
+    const double x = std::floor(p.x()) + horizontalScrollBar()->value();
+    const double y = std::floor(p.y()) + verticalScrollBar()->value();
+    emit MouseDown(bouton, codeShift(event->modifiers()), float(x * twips::parPixel),
+                   float(y * twips::parPixel));
+}
+
+void Grille::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Each press is a press: a quick second one is a move like any other.
+    mousePressEvent(event);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Axe.h"
+#include "TexteCellules.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+
+#include <optional>
+
+// The cell grid that shows the board: rows and columns of text cells with a
+// current cell, row heights and column widths in twips, and a MouseDown event
+// in twips from the top-left corner of the first cell. It paints itself and
+// only the cells in view, so a grid of 32767 x 32767 cells costs about a byte
+// a cell. A grid larger than the room it is given scrolls.
+class Grille : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int hauteurParDefaut = 240;
+    static constexpr int largeurParDefaut = 960;
+
+    explicit Grille(QWidget* parent = nullptr);
+    ~Grille() override;
+
+    int Rows() const { return m_lignes.nombre(); }
+    void setRows(int rows);
+    int Cols() const { return m_colonnes.nombre(); }
+    void setCols(int cols);
+
+    // The current cell, which Text reads and writes.
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int col);
+
+    const QString& Text() const
+    {
+        return m_row < Rows() && m_col < Cols() ? m_textes.texte(m_row, m_col) : m_vide;
+    }
+    void setText(const QString& texte);
+    // The text of any cell, without moving the current cell.
+    const QString& TextMatrix(int row, int col) const { return m_textes.texte(row, col); }
+
+    // Every cell's text becomes "".
+    void Clear();
+
+    int RowHeight(int i) const { return m_lignes.taille(i); }
+    void setRowHeight(int i, int twips);
+    int ColWidth(int j) const { return m_colonnes.taille(j); }
+    void setColWidth(int j, int twips);
+
+    // The outer size of the control in twips, as last set.
+    float Width() const { return m_largeur; }
+    void setWidth(float twips);
+    float Height() const { return m_hauteur; }
+    void setHeight(float twips);
+
+    // The most room, in pixels, the grid may take on screen; past it, it
+    // scrolls instead of growing.
+    void setPlaceMax(QSize pixels);
+
+    // Geometry shared by painting, presses, scrolling and accessibility:
+    // a cell's rectangle in viewport coordinates, and the cell at a point.
+    QRect cellRect(int row, int col) const;
+    struct Cellule {
+        int row;
+        int col;
+    };
+    std::optional<Cellule> cellAt(QPoint viewportPoint) const;
+
+    // Brings a cell into view.
+    void montreCellule(int row, int col);
+
+    QSize sizeHint() const override;
+
+signals:
+    // A mouse button went down over the enabled grid: button 1 left, 2 right,
+    // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the
+    // top-left corner of the first cell.
+    void MouseDown(int Button, int Shift, float X, float Y);
+    // A cell's text changed (for accessibility).
+    void texteChange(int row, int col);
+    // The current cell moved (for accessibility).
+    void celluleCouranteChange(int row, int col);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void appliqueTaille();
+    void majDefilement();
+    void differeDefilement();
+    void assureDefilement() const;
+    void majVue();
+    void redessineCellule(int row, int col);
+    void changeCourante(int row, int col);
+    const QPixmap& imageTexte(const QString& texte);
+
+    TexteCellules m_textes;
+    Axe m_lignes{hauteurParDefaut};
+    Axe m_colonnes{largeurParDefaut};
+    int m_row = 0;
+    int m_col = 0;
+    float m_largeur = 0;
+    float m_hauteur = 0;
+    QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+
+    // The cells in view, kept up to date so that a text written during a
+    // fill of millions of cells costs a comparison, not a search.
+    bool m_defilementAJour = true;
+    int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
+
+    QHash<QString, QPixmap> m_images;
+    const QString m_vide;
+};

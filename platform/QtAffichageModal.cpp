@@ -1,0 +1,8 @@
+#include "QtAffichageModal.h"
+
+#include <QDialog>
+
+void QtAffichageModal::montreModal(QDialog& dialogue)
+{
+    dialogue.exec();
+}

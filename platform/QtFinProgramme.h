@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Services.h"
+
+// Ends the event loop: the handler that asked returns, then nothing more of
+// the game runs.
+class QtFinProgramme final : public FinProgramme {
+public:
+    void End() override;
+};

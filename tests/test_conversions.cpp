@@ -1,0 +1,71 @@
+// Number and text conversions used by the labels, cells and text boxes.
+#include "Conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace conversions;
+
+namespace {
+
+struct CasEntier {
+    const char* texte;
+    std::optional<std::int16_t> attendu;
+};
+
+class TexteEnEntier : public ::testing::TestWithParam<CasEntier> {};
+
+} // namespace
+
+TEST_P(TexteEnEntier, RoundsHalfToEvenAndRefusesWhatIsNoSixteenBitNumber)
+{
+    const CasEntier& cas = GetParam();
+    EXPECT_EQ(texteEnEntier(QString::fromUtf8(cas.texte)), cas.attendu) << "\"" << cas.texte << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TexteEnEntier,
+    ::testing::Values(CasEntier{"9", 9}, CasEntier{"0", 0}, CasEntier{"-5", -5}, CasEntier{" 12 ", 12},
+                      CasEntier{"\t7", 7}, CasEntier{"+3", 3}, CasEntier{"2.5", 2}, CasEntier{"3.5", 4},
+                      CasEntier{"-2.5", -2}, CasEntier{"0.5", 0}, CasEntier{"1.5", 2}, CasEntier{"2.4999", 2},
+                      CasEntier{"1e3", 1000}, CasEntier{"32767", 32767}, CasEntier{"-32768", -32768},
+                      CasEntier{"32767.4", 32767}, CasEntier{"-32768.5", -32768},
+                      CasEntier{"32767.5", std::nullopt}, CasEntier{"32768", std::nullopt},
+                      CasEntier{"-32769", std::nullopt}, CasEntier{"40000", std::nullopt},
+                      CasEntier{"1e10", std::nullopt}, CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
+                      CasEntier{"abc", std::nullopt}, CasEntier{"12abc", std::nullopt},
+                      CasEntier{"1 2", std::nullopt}, CasEntier{"inf", std::nullopt}, CasEntier{"nan", std::nullopt},
+                      CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt}));
+
+TEST(Conversions, IntegerToTextIsPlainDecimal)
+{
+    EXPECT_EQ(entierEnTexte(10), "10");
+    EXPECT_EQ(entierEnTexte(0), "0");
+    EXPECT_EQ(entierEnTexte(-1), "-1");
+    EXPECT_EQ(entierEnTexte(-32768), "-32768");
+    EXPECT_EQ(entierEnTexte(1073676289), "1073676289");
+}
+
+TEST(Conversions, NumberRoundTripsThroughLabelText)
+{
+    // The mines-left label moves by one per flag and can go below zero.
+    for (double x : {10.0, 1.0, 0.0, -1.0, -2.0, 32767.0, -32768.0, 99999.0})
+        EXPECT_EQ(texteEnNombre(nombreEnTexte(x)), x);
+    EXPECT_EQ(nombreEnTexte(-1), "-1");
+    EXPECT_EQ(nombreEnTexte(0), "0");
+    EXPECT_EQ(nombreEnTexte(-0.0), "0");
+    EXPECT_EQ(nombreEnTexte(2.5), "2.5");
+    EXPECT_EQ(texteEnNombre(u"07"), 7.0);
+    EXPECT_EQ(texteEnNombre(u"abc"), std::nullopt);
+}
+
+TEST(Conversions, TwoDigitFormat)
+{
+    EXPECT_EQ(deuxChiffres(0), "00");
+    EXPECT_EQ(deuxChiffres(7), "07");
+    EXPECT_EQ(deuxChiffres(42), "42");
+    EXPECT_EQ(deuxChiffres(100), "100");
+    EXPECT_EQ(deuxChiffres(32767), "32767");
+    EXPECT_EQ(deuxChiffres(-5), "-05");
+}

@@ -1,0 +1,214 @@
+// The cell grid: its members, its storage, its drawing and the mapping of a
+// press back to twips.
+#include "Grille.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A grid of rows x cols cells of 250 twips, sized like a game sizes it.
+void dimensionne(Grille& g, int rows, int cols)
+{
+    g.setRows(rows);
+    g.setCols(cols);
+    g.Clear();
+    for (int i = 0; i < rows; ++i)
+        g.setRowHeight(i, 250);
+    for (int j = 0; j < cols; ++j)
+        g.setColWidth(j, 250);
+    g.setWidth(float(cols * 250 + 250));
+    g.setHeight(float(rows * 250 + 250));
+    g.show();
+}
+
+// The cell a game derives from a press: round half to even, divide by 250.
+int celluleDuJeu(float t)
+{
+    return int(std::nearbyint(t)) / 250;
+}
+
+struct Press {
+    int button;
+    float x, y;
+};
+
+Press presse(Grille& g, QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    QSignalSpy spy(&g, &Grille::MouseDown);
+    QTest::mousePress(g.viewport(), bouton, Qt::NoModifier, p);
+    QTest::mouseRelease(g.viewport(), bouton, Qt::NoModifier, p);
+    EXPECT_EQ(spy.count(), 1);
+    if (spy.count() != 1)
+        return {0, -1, -1};
+    const auto args = spy.takeFirst();
+    return {args[0].toInt(), args[2].toFloat(), args[3].toFloat()};
+}
+
+} // namespace
+
+TEST(Grille, DesignIsTwoByTwoWithEmptyCells)
+{
+    Grille g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.Text(), "");
+}
+
+TEST(Grille, CurrentCellTextReadsBackAndClearEmptiesEveryCell)
+{
+    Grille g;
+    dimensionne(g, 5, 7);
+    g.setRow(4);
+    g.setCol(6);
+    g.setText("8");
+    g.setRow(0);
+    g.setCol(0);
+    g.setText("$");
+    EXPECT_EQ(g.Text(), "$");
+    EXPECT_EQ(g.TextMatrix(4, 6), "8");
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(4, 6), "");
+    EXPECT_EQ(g.Text(), "");
+    EXPECT_EQ(g.Row(), 0);
+}
+
+TEST(Grille, ResizingKeepsTheCellsThatStay)
+{
+    Grille g;
+    dimensionne(g, 4, 4);
+    g.setRow(1);
+    g.setCol(2);
+    g.setText("3");
+    g.setRow(3);
+    g.setCol(3);
+    g.setText("X");
+    g.setRows(2);
+    g.setCols(10);
+    EXPECT_EQ(g.TextMatrix(1, 2), "3");
+    EXPECT_EQ(g.TextMatrix(1, 9), "");
+    g.setRows(4);
+    EXPECT_EQ(g.TextMatrix(3, 3), "") << "a cell that went away comes back empty";
+}
+
+TEST(Grille, AnyTextWorksBeyondTheDozenAGameWrites)
+{
+    Grille g;
+    dimensionne(g, 30, 30);
+    for (int i = 0; i < 900; ++i) {
+        g.setRow(i / 30);
+        g.setCol(i % 30);
+        g.setText(QString::number(i * 7));
+    }
+    for (int i = 0; i < 900; ++i)
+        ASSERT_EQ(g.TextMatrix(i / 30, i % 30), QString::number(i * 7));
+    g.setRow(29);
+    g.setCol(29);
+    g.setText("");
+    EXPECT_EQ(g.Text(), "");
+    g.setRows(10);
+    EXPECT_EQ(g.TextMatrix(9, 9), QString::number((9 * 30 + 9) * 7));
+}
+
+TEST(Grille, SizesReadBackAsSet)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    EXPECT_EQ(g.Width(), 2500.0f);
+    EXPECT_EQ(g.Height(), 2500.0f);
+    EXPECT_EQ(g.RowHeight(8), 250);
+    EXPECT_EQ(g.ColWidth(0), 250);
+    EXPECT_EQ(g.size(), QSize(167, 167)) << "2500 twips at 15 twips a pixel";
+}
+
+TEST(Grille, PressAtTheCentreOfEveryDrawnCellMapsToThatCell)
+{
+    Grille g;
+    dimensionne(g, 3, 1000);
+    g.setPlaceMax(QSize(100000, 1000));
+    ASSERT_EQ(g.horizontalScrollBar()->maximum(), 0);
+    g.setRow(0);
+    for (int c = 0; c < 1000; ++c) {
+        const QRect r = g.cellRect(1, c);
+        const Press p = presse(g, r.center());
+        ASSERT_EQ(celluleDuJeu(p.x), c) << "column " << c;
+        ASSERT_EQ(celluleDuJeu(p.y), 1);
+    }
+}
+
+TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
+{
+    // Drawing and the press mapping share their edges: no pixel of a drawn
+    // cell maps to its neighbour.
+    Grille g;
+    dimensionne(g, 2, 40);
+    for (int x = 0; x < g.viewport()->width(); ++x) {
+        const auto cellule = g.cellAt(QPoint(x, 5));
+        const Press p = presse(g, QPoint(x, 5));
+        if (cellule) {
+            ASSERT_EQ(celluleDuJeu(p.x), cellule->col) << "pixel " << x;
+        } else {
+            ASSERT_GE(celluleDuJeu(p.x), 40) << "pixel " << x << " lies right of the cells";
+        }
+    }
+}
+
+TEST(Grille, ButtonsAreCodedOneTwoFour)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    EXPECT_EQ(presse(g, QPoint(5, 5), Qt::LeftButton).button, 1);
+    EXPECT_EQ(presse(g, QPoint(5, 5), Qt::RightButton).button, 2);
+    EXPECT_EQ(presse(g, QPoint(5, 5), Qt::MiddleButton).button, 4);
+}
+
+TEST(Grille, DisabledGridRaisesNoMouseDown)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    g.setEnabled(false);
+    QSignalSpy spy(&g, &Grille::MouseDown);
+    QTest::mousePress(g.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
+{
+    Grille g;
+    dimensionne(g, 2000, 3000);
+    g.setPlaceMax(QSize(800, 600));
+    EXPECT_EQ(g.size(), QSize(800, 600));
+    EXPECT_EQ(g.Width(), 3000.0f * 250 + 250) << "the size set still reads back";
+    ASSERT_GT(g.horizontalScrollBar()->maximum(), 0);
+    ASSERT_GT(g.verticalScrollBar()->maximum(), 0);
+
+    g.montreCellule(1999, 2999);
+    const QRect r = g.cellRect(1999, 2999);
+    ASSERT_TRUE(g.viewport()->rect().contains(r)) << "the far corner can be reached";
+    const Press p = presse(g, r.center());
+    EXPECT_EQ(celluleDuJeu(p.x), 2999);
+    EXPECT_EQ(celluleDuJeu(p.y), 1999);
+}
+
+TEST(Grille, LooksGreenWithBlackLinesAndCurrentCellDarker)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    g.setRow(2);
+    g.setCol(3);
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect cellule = g.cellRect(0, 0);
+    EXPECT_EQ(image.pixelColor(cellule.center()), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), QColor(0, 0, 0))
+        << "grid line";
+    EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), QColor(0, 128, 64));
+    const QPoint bande = g.cellRect(4, 8).center() + QPoint(g.cellRect(4, 8).width(), 0);
+    EXPECT_EQ(image.pixelColor(bande), QColor(0, 0, 0)) << "right of the last column";
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// The client area of the main window: black, with the backdrop picture at
+// its own size from the top-left corner, neither stretched nor tiled.
+class Fond : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Fond(QWidget* parent = nullptr);
+    void setImage(const QPixmap& image);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_image;
+};

@@ -1,0 +1,173 @@
+#include "TivD.h"
+
+#include "Fond.h"
+#include "Grille.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const QColor vert(0, 255, 0);
+
+QFont arialGras(double points)
+{
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(points);
+    police.setBold(true);
+    return police;
+}
+
+QLabel* etiquette(QWidget* parent, const QColor& fondCouleur, QPalette::ColorRole roleTexte,
+                  const QColor& texte, double points)
+{
+    auto* label = new QLabel(parent);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, fondCouleur);
+    p.setColor(QPalette::WindowText, texte.isValid() ? texte : p.color(roleTexte));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(arialGras(points));
+    return label;
+}
+
+} // namespace
+
+TivD::TivD(Module1& module, Services services, QWidget* parent)
+    : QMainWindow(parent)
+    , Timerdem(services.minuterie)
+    , m_module(module)
+    , m_services(services)
+{
+    setWindowTitle(QStringLiteral("Vesk Ombrel Demineur"));
+    construitMenus();
+    construitControles();
+
+    Timerdem.setInterval(1000);
+    Timerdem.setEnabled(true);
+
+    // The design's client area; the first new game replaces it.
+    resize(twips::pixels(6000), twips::pixels(8850) + menuBar()->sizeHint().height());
+}
+
+TivD::~TivD() = default;
+
+void TivD::construitMenus()
+{
+    partie = menuBar()->addMenu(QStringLiteral("&Partie"));
+    nvelle = partie->addAction(QStringLiteral("&Nouvelle partie"));
+    quit = partie->addAction(QStringLiteral("&Quitter"));
+
+    niveau = menuBar()->addMenu(QStringLiteral("Ni&veau"));
+    easy = niveau->addAction(QStringLiteral("&Facile"));
+    medium = niveau->addAction(QStringLiteral("&Intermediaire"));
+    hard = niveau->addAction(QStringLiteral("&Difficile"));
+    perso = niveau->addAction(QStringLiteral("&Perso"));
+    // Independent marks, not an exclusive group: the level commands set them
+    // one by one, and a new game reads them in a fixed order.
+    for (QAction* item : {easy, medium, hard, perso})
+        item->setCheckable(true);
+    easy->setChecked(true);
+
+    connect(nvelle, &QAction::triggered, this, &TivD::nvelle_Click);
+}
+
+void TivD::construitControles()
+{
+    fond = new Fond(this);
+    setCentralWidget(fond);
+
+    nbmine = etiquette(fond, vert, QPalette::WindowText, QColor(0, 0, 0), 20.25);
+    nbmine->setObjectName(QStringLiteral("nbmine"));
+    nbmine->setGeometry(twips::rect(240, 120, 1695, 1215));
+
+    timerr = etiquette(fond, vert, QPalette::ButtonText, QColor(), 20.25);
+    timerr->setObjectName(QStringLiteral("timerr"));
+    timerr->setGeometry(twips::rect(3960, 120, 1695, 1215));
+
+    grille = new Grille(fond);
+    grille->setObjectName(QStringLiteral("grille"));
+    grille->move(twips::rect(0, 1800, 0, 0).topLeft());
+    grille->setWidth(8535);
+    grille->setHeight(7215);
+
+    icon = new QPushButton(QStringLiteral(" "), fond);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setGeometry(twips::rect(2160, 120, 1575, 1335));
+    icon->setFont(arialGras(14.25));
+    QPalette pb = icon->palette();
+    pb.setColor(QPalette::Button, vert);
+    icon->setPalette(pb);
+    icon->setAutoFillBackground(true);
+    connect(icon, &QPushButton::clicked, this, &TivD::icon_Click);
+
+    Label1 = etiquette(fond, palette().color(QPalette::Button), QPalette::ButtonText, QColor(), 8.25);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips::rect(0, 1440, 6015, 375));
+    Label1->setText(QStringLiteral("Vesk Ombrel Demineur - un jeu de deminage dans la matrice"));
+
+    // The grid takes the focus first, then the button.
+    setTabOrder(grille, icon);
+    grille->setFocus();
+}
+
+void TivD::setWidth(float t)
+{
+    m_largeur = t;
+    appliqueTaille();
+}
+
+void TivD::setHeight(float t)
+{
+    m_hauteur = t;
+    appliqueTaille();
+}
+
+void TivD::appliqueTaille()
+{
+    if (m_largeur <= 0 || m_hauteur <= 0)
+        return;
+    // The frame is known once the window manager has shown the window;
+    // before that the whole size goes to the window itself.
+    const QSize cadre = frameGeometry().size() - geometry().size();
+    QSize exterieur(twips::pixels(m_largeur), twips::pixels(m_hauteur));
+    if (const QScreen* ecran = screen())
+        exterieur = exterieur.boundedTo(ecran->availableGeometry().size());
+    const QSize interieur = exterieur - cadre;
+    resize(interieur);
+
+    // A board larger than the screen scrolls inside the room that is left.
+    const int haut = menuBar()->sizeHint().height() + grille->y();
+    grille->setPlaceMax(QSize(interieur.width(), interieur.height() - haut));
+}
+
+void TivD::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_cadreConnu && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TivD::eventFilter(QObject* objet, QEvent* event)
+{
+    // The window manager's frame is known only from the first expose: the
+    // outer size is set again then, and the window centred on the screen.
+    if (objet == windowHandle() && event->type() == QEvent::Expose && !m_cadreConnu) {
+        m_cadreConnu = true;
+        windowHandle()->removeEventFilter(this);
+        appliqueTaille();
+        if (const QScreen* ecran = screen()) {
+            QRect cadre = frameGeometry();
+            cadre.moveCenter(ecran->availableGeometry().center());
+            move(cadre.topLeft());
+        }
+    }
+    return QMainWindow::eventFilter(objet, event);
+}

@@ -1,0 +1,62 @@
+// Starting a game: the load event, the new-game commands and initt.
+#include "TivD.h"
+
+#include "Conversions.h"
+#include "Grille.h"
+
+#include <QAction>
+#include <QLabel>
+
+void TivD::Form_Load()
+{
+    initt();
+}
+
+void TivD::nvelle_Click()
+{
+    initt();
+}
+
+void TivD::icon_Click()
+{
+    initt();
+}
+
+void TivD::initt()
+{
+    Timerdem.setEnabled(false);
+    timerr->setText(QStringLiteral("00"));
+    nbdecouvertes = 0;
+    m_module.totalmines = 0;
+    nbbonsdrapeaux = 0;
+    grille->setEnabled(true);
+
+    // Independent tests: with several marks the last one in this order wins,
+    // with none the level stays as it was.
+    if (easy->isChecked())
+        m_module.typeniveau = 0;
+    if (medium->isChecked())
+        m_module.typeniveau = 1;
+    if (hard->isChecked())
+        m_module.typeniveau = 2;
+    if (perso->isChecked())
+        m_module.typeniveau = 3;
+
+    m_module.dimterrain(m_module.terrain, m_module.typeniveau);
+    m_module.posemines(m_module.terrain, m_module.totalmines);
+    nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
+
+    const Terrain& terrain = m_module.terrain;
+    grille->setRows(terrain.UBound1() + 1);
+    grille->setCols(terrain.UBound2() + 1);
+    grille->Clear();
+    for (int i = 0; i <= terrain.UBound1(); ++i)
+        grille->setRowHeight(i, 250);
+    for (int j = 0; j <= terrain.UBound2(); ++j)
+        grille->setColWidth(j, 250);
+    grille->setWidth(float(std::int32_t(grille->Cols()) * 250 + 250));
+    grille->setHeight(float(std::int32_t(grille->Rows()) * 250 + 250));
+
+    setHeight(grille->Height() + 3000.0f);
+    setWidth(grille->Width() + 3400.0f);
+}
