@@ -64,11 +64,21 @@ public:
     float Height() const { return m_hauteur; }
     void setHeight(float twips);
 
-    // New game.
+    // New game (TivD_nouvellepartie.cpp).
     void Form_Load();
     void nvelle_Click();
     void icon_Click();
     void initt();
+
+    // Uncovering and the end of a game (TivD_decouverte.cpp).
+
+    // The mouse, flags and winning (TivD_souris.cpp).
+
+    // The clock (TivD_horloge.cpp).
+
+    // Levels and quitting (TivD_niveaux.cpp).
+
+    // The custom level (TivD_perso.cpp).
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
