@@ -183,13 +183,34 @@ void Grille::majDefilement()
     // reach past it.
     const int contenuL = std::max(sizeHint().width(), m_colonnes.bordPixel(Cols()));
     const int contenuH = std::max(sizeHint().height(), m_lignes.bordPixel(Rows()));
-    const QSize vue = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, contenuL - vue.width()));
-    horizontalScrollBar()->setPageStep(vue.width());
+    // Decide the bars from the control's whole size, not from a viewport
+    // that bars shown earlier have already narrowed: a grid that fits shows
+    // none.
+    const int barreV = verticalScrollBar()->sizeHint().width();
+    const int barreH = horizontalScrollBar()->sizeHint().height();
+    int vueL = width();
+    int vueH = height();
+    bool horizontale = contenuL > vueL;
+    bool verticale = contenuH > vueH;
+    if (horizontale)
+        vueH -= barreH;
+    if (verticale)
+        vueL -= barreV;
+    if (!verticale && contenuH > vueH) {
+        verticale = true;
+        vueL -= barreV;
+    }
+    if (!horizontale && contenuL > vueL) {
+        horizontale = true;
+        vueH -= barreH;
+    }
+    horizontalScrollBar()->setRange(0, horizontale ? contenuL - vueL : 0);
+    horizontalScrollBar()->setPageStep(std::max(vueL, 1));
     horizontalScrollBar()->setSingleStep(twips::bord(250));
-    verticalScrollBar()->setRange(0, std::max(0, contenuH - vue.height()));
-    verticalScrollBar()->setPageStep(vue.height());
+    verticalScrollBar()->setRange(0, verticale ? contenuH - vueH : 0);
+    verticalScrollBar()->setPageStep(std::max(vueH, 1));
     verticalScrollBar()->setSingleStep(twips::bord(250));
+    m_vue = QSize(vueL, vueH);
     majVue();
 }
 
@@ -197,7 +218,7 @@ void Grille::majVue()
 {
     const int x0 = horizontalScrollBar()->value();
     const int y0 = verticalScrollBar()->value();
-    const QSize vue = viewport()->size();
+    const QSize vue = m_vue;
     auto plage = [](const Axe& axe, int debut, int longueur, int& premier, int& dernier) {
         premier = 0;
         dernier = -1;

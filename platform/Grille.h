@@ -116,6 +116,7 @@ private:
     // The cells in view, kept up to date so that a text written during a
     // fill of millions of cells costs a comparison, not a search.
     bool m_defilementAJour = true;
+    QSize m_vue; // the viewport's size once the bars are placed
     int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
 
     QHash<QString, QPixmap> m_images;

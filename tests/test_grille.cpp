@@ -2,6 +2,7 @@
 // press back to twips.
 #include "Grille.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -177,6 +178,24 @@ TEST(Grille, DisabledGridRaisesNoMouseDown)
     QSignalSpy spy(&g, &Grille::MouseDown);
     QTest::mousePress(g.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(Grille, AGridThatFitsShowsNoScrollBars)
+{
+    // Once in a while bars shown for an earlier, larger size narrowed the
+    // view enough to keep themselves: a board that fits must show whole.
+    Grille g;
+    dimensionne(g, 26, 16);
+    g.setPlaceMax(QSize(200, 200));
+    QApplication::processEvents();
+    ASSERT_TRUE(g.horizontalScrollBar()->isVisible() || g.verticalScrollBar()->isVisible());
+    dimensionne(g, 9, 9);
+    g.setPlaceMax(QSize(1000, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(g.size(), QSize(167, 167));
+    EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(g.verticalScrollBar()->isVisible());
+    EXPECT_EQ(g.viewport()->size(), QSize(167, 167));
 }
 
 TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
