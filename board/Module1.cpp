@@ -31,16 +31,26 @@ Module1::Taille Module1::tailleNiveau(std::int16_t level) const
 {
     if (level >= 0 && level <= 2)
         return {niveauxFixes[level].rows, niveauxFixes[level].cols};
-    if (persolignes == 0 || persocolonnes == 0)
+    return taillePerso(persolignes, persocolonnes);
+}
+
+Module1::Taille Module1::taillePerso(std::int16_t lignes, std::int16_t colonnes)
+{
+    if (lignes == 0 || colonnes == 0)
         return {repli.rows, repli.cols};
-    return {persolignes, persocolonnes};
+    return {lignes, colonnes};
+}
+
+std::int16_t Module1::minesPerso(std::int16_t mines)
+{
+    return mines == 0 ? repli.mines : mines;
 }
 
 std::int16_t Module1::minesNiveau(std::int16_t level) const
 {
     if (level >= 0 && level <= 2)
         return niveauxFixes[level].mines;
-    return persomines == 0 ? repli.mines : persomines;
+    return minesPerso(persomines);
 }
 
 void Module1::dimterrain(Terrain& board, std::int16_t level)

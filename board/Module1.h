@@ -39,6 +39,9 @@ public:
     Taille tailleNiveau(std::int16_t level) const;
     // The mine count a level places, with the custom fall-back to 10.
     std::int16_t minesNiveau(std::int16_t level) const;
+    // The custom board for given values, with the same fall-backs.
+    static Taille taillePerso(std::int16_t lignes, std::int16_t colonnes);
+    static std::int16_t minesPerso(std::int16_t mines);
 
 private:
     void placeUneMine(Terrain& board);

@@ -77,6 +77,7 @@ void TivD::construitMenus()
     easy->setChecked(true);
 
     connect(nvelle, &QAction::triggered, this, &TivD::nvelle_Click);
+    connect(perso, &QAction::triggered, this, &TivD::perso_Click);
 }
 
 void TivD::construitControles()

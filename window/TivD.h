@@ -79,6 +79,7 @@ public:
     // Levels and quitting (TivD_niveaux.cpp).
 
     // The custom level (TivD_perso.cpp).
+    void perso_Click();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QLabel>
 
+#include <new>
+
 void TivD::Form_Load()
 {
     initt();
@@ -24,6 +26,16 @@ void TivD::icon_Click()
 
 void TivD::initt()
 {
+    // What a board too large for this machine must leave as it was: the
+    // game in progress goes on.
+    const bool horloge = Timerdem.Enabled();
+    const QString temps = timerr->text();
+    const auto decouvertes = nbdecouvertes;
+    const auto drapeaux = nbbonsdrapeaux;
+    const auto mines = m_module.totalmines;
+    const auto niveau = m_module.typeniveau;
+    const bool active = grille->isEnabled();
+
     Timerdem.setEnabled(false);
     timerr->setText(QStringLiteral("00"));
     nbdecouvertes = 0;
@@ -42,7 +54,21 @@ void TivD::initt()
     if (perso->isChecked())
         m_module.typeniveau = 3;
 
-    m_module.dimterrain(m_module.terrain, m_module.typeniveau);
+    try {
+        m_module.dimterrain(m_module.terrain, m_module.typeniveau);
+    } catch (const std::bad_alloc&) {
+        nbdecouvertes = decouvertes;
+        nbbonsdrapeaux = drapeaux;
+        m_module.totalmines = mines;
+        m_module.typeniveau = niveau;
+        grille->setEnabled(active);
+        timerr->setText(temps);
+        Timerdem.setEnabled(horloge);
+        m_services.boite.MsgBox(QStringLiteral("Pas assez de memoire pour ce plateau : "
+                                               "la partie en cours continue."),
+                                BoiteMessage::vbOKOnly);
+        return;
+    }
     m_module.posemines(m_module.terrain, m_module.totalmines);
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 

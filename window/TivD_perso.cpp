@@ -1,0 +1,27 @@
+// The custom level: its command opens the dialog, then starts the game.
+#include "TivD.h"
+
+#include "Conversions.h"
+#include "Formperso.h"
+
+#include <QAction>
+#include <QLabel>
+
+void TivD::perso_Click()
+{
+    easy->setChecked(false);
+    medium->setChecked(false);
+    hard->setChecked(false);
+    perso->setChecked(true);
+    timerr->setText(conversions::entierEnTexte(0));
+    Timerdem.setEnabled(false);
+    m_module.typeniveau = 3;
+
+    // Built afresh at each opening and gone once it closes, so it always
+    // opens on its defaults. Centred on this window, its parent.
+    {
+        Formperso dialogue(m_module, m_services.boite, this);
+        m_services.modal.montreModal(dialogue);
+    }
+    initt();
+}
