@@ -1,0 +1,129 @@
+// The largest custom board, 32767 x 32767 cells with a few mines: how long
+// a new game takes and how much memory it holds at its peak, and the same
+// for painting once the grid has scrolled to the far corner. Each phase
+// resets the kernel's peak-resident mark first, so "pic_Mio" is the phase's
+// own high-water mark (the process's resident size included).
+#include "Fakes.h"
+#include "GenerateurHorloge.h"
+#include "Grille.h"
+#include "Module1.h"
+#include "TivD.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::int16_t cote = 32767;
+
+// Peak resident memory since the last reset, in MiB, from the kernel.
+double picMio()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+double residentMio()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(1).toDouble() * 4096 / (1024 * 1024);
+}
+
+void remetPic()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A window with the runtime's services stood in for, so nothing waits.
+struct Partie {
+    GenerateurHorloge generateur{11};
+    Module1 module{generateur};
+    BoiteFactice boite;
+    ModalFactice modal;
+    FinFactice fin;
+    MinuterieFactice minuterie;
+    TivD fenetre{module, {boite, modal, fin, minuterie}};
+
+    Partie()
+    {
+        fenetre.Form_Load();
+        fenetre.show();
+        QApplication::processEvents();
+    }
+
+    void geante(std::int16_t mines)
+    {
+        module.persolignes = cote;
+        module.persocolonnes = cote;
+        module.persomines = mines;
+        fenetre.easy->setChecked(false);
+        fenetre.perso->setChecked(true);
+        fenetre.initt();
+    }
+};
+
+void compteurs(benchmark::State& state, double avant)
+{
+    state.counters["avant_Mio"] = avant;
+    state.counters["pic_Mio"] = picMio();
+    state.counters["apres_Mio"] = residentMio();
+}
+
+void BM_NouvellePartieGeante(benchmark::State& state)
+{
+    auto partie = std::make_unique<Partie>();
+    const double avant = residentMio();
+    for (auto _ : state) {
+        remetPic();
+        partie->geante(3);
+    }
+    compteurs(state, avant);
+    if (partie->fenetre.grille->Rows() != cote)
+        state.SkipWithError("the board was not built");
+}
+BENCHMARK(BM_NouvellePartieGeante)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PeintureAuCoin(benchmark::State& state)
+{
+    auto partie = std::make_unique<Partie>();
+    partie->geante(3);
+    QApplication::processEvents();
+    Grille& g = *partie->fenetre.grille;
+    const double avant = residentMio();
+    for (auto _ : state) {
+        remetPic();
+        g.montreCellule(cote - 1, cote - 1);
+        g.viewport()->repaint();
+    }
+    compteurs(state, avant);
+    if (!g.viewport()->rect().intersects(g.cellRect(cote - 1, cote - 1)))
+        state.SkipWithError("the far corner is not in view");
+}
+BENCHMARK(BM_PeintureAuCoin)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
