@@ -42,10 +42,11 @@ public:
     void Form_Load();
     void confirm_Click();
 
-    // What a game needs per cell: the board's 16-bit cell and the grid's
-    // one-byte text code. A board asking for more than the machine has
-    // left is refused before the old game is dropped.
-    static constexpr std::int64_t octetsParCase = 3;
+    // What a game needs per cell at most: the board's 16-bit cell, the
+    // grid's one-byte text code and one byte of the fill's stack when a
+    // zero region spans the board. A board asking for more than the machine
+    // has left is refused before the old game is dropped.
+    static constexpr std::int64_t octetsParCase = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

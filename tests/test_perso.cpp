@@ -380,7 +380,7 @@ TEST_F(Perso, DialogOpensCentredOnTheMainWindowOverTheBackdrop)
 
 TEST_F(Perso, BoardLargerThanFreeMemoryIsRefused)
 {
-    std::int64_t libre = 3'000'000;
+    const std::int64_t libre = 4'000'000;
     const std::int16_t* ancien = module.terrain.data();
     Formperso d(module, boite, &fenetre, [&] { return std::optional<std::int64_t>(libre); });
     d.show();
