@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
 installe_paquets
-construit
+construit build
 exec ./build/app/vesk-ombrel-demineur "$@"

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
 installe_paquets
-construit "$@"
+construit build "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

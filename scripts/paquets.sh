@@ -25,10 +25,13 @@ installe_paquets() {
     fi
 }
 
-# Configures and builds into build/.
+# Configures and builds into the folder given first (build/ by default),
+# with any further CMake arguments.
 construit() {
+    local dossier="${1:-build}"
+    [ $# -eq 0 ] || shift
     local lanceur=()
     command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S . -B build -G Ninja "${lanceur[@]}" "$@"
-    cmake --build build
+    cmake -S . -B "$dossier" -G Ninja "${lanceur[@]}" "$@"
+    cmake --build "$dossier"
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 
@@ -19,6 +20,12 @@ struct Cas {
     int rowsAttendus, colsAttendus;
     std::int16_t minesAttendues;
 };
+
+// Named by its case: printing the raw bytes would read the padding.
+void PrintTo(const Cas& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
 
 class TailleNiveau : public ::testing::TestWithParam<Cas> {};
 
