@@ -96,6 +96,11 @@ void Formperso::construitControles()
     colonne = etiquette(this, "colonne", QStringLiteral("Colonnes"), twips::rect(120, 1200, 1455, 495));
     Mine = etiquette(this, "Mine", QStringLiteral(" Mines"), twips::rect(120, 1920, 1455, 495));
 
+    // Each label names its box for screen readers.
+    Ligne->setBuddy(nbl);
+    colonne->setBuddy(nbc);
+    Mine->setBuddy(m);
+
     confirm = new QPushButton(QStringLiteral("Confirmer"), this);
     confirm->setObjectName(QStringLiteral("confirm"));
     confirm->setGeometry(twips::rect(1920, 2880, 1575, 495));

@@ -8,6 +8,7 @@
 #include "TivD.h"
 #include "Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -347,6 +348,13 @@ TEST_F(Perso, DialogLook)
     EXPECT_FALSE(d.confirm->isDefault());
     EXPECT_FALSE(d.confirm->autoDefault());
     EXPECT_TRUE(d.confirm->icon().isNull());
+
+    const std::pair<QLineEdit*, const char*> noms[] = {{d.nbl, "Lignes"}, {d.nbc, "Colonnes"}, {d.m, "Mines"}};
+    for (const auto& [b, nom] : noms) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(QAccessible::Name).trimmed(), nom);
+    }
 
     // Tab order: the three boxes, then the button, and round again.
     std::vector<QWidget*> ordre;
