@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <limits>
@@ -169,6 +170,34 @@ void Formperso::refuse(QLineEdit* boite, const QString& message)
     m_boite.MsgBox(message, BoiteMessage::vbOKOnly);
     boite->setFocus();
     boite->selectAll();
+}
+
+void Formperso::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
+        centreSurProprietaire();
+    QDialog::setVisible(visible);
+}
+
+void Formperso::centreSurProprietaire()
+{
+    // Qt's own placement guesses the frame and lands the dialog a title bar
+    // too high; the main window's frame is known, and ours is the same.
+    const QWidget* proprietaire = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!proprietaire || !proprietaire->isVisible())
+        return;
+    const QRect cadre = proprietaire->frameGeometry();
+    const QSize marges = cadre.size() - proprietaire->geometry().size();
+    QRect place(QPoint(), size() + marges);
+    place.moveCenter(cadre.center());
+    if (const QScreen* ecran = proprietaire->screen()) {
+        const QRect libre = ecran->availableGeometry();
+        place.moveRight(std::min(place.right(), libre.right()));
+        place.moveBottom(std::min(place.bottom(), libre.bottom()));
+        place.moveLeft(std::max(place.left(), libre.left()));
+        place.moveTop(std::max(place.top(), libre.top()));
+    }
+    move(place.topLeft());
 }
 
 void Formperso::paintEvent(QPaintEvent* event)

@@ -48,6 +48,8 @@ public:
     // has left is refused before the old game is dropped.
     static constexpr std::int64_t octetsParCase = 4;
 
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +57,7 @@ protected:
 private:
     void construitControles();
     void refuse(QLineEdit* boite, const QString& message);
+    void centreSurProprietaire();
 
     Module1& m_module;
     BoiteMessage& m_boite;

@@ -372,7 +372,7 @@ TEST_F(Perso, DialogOpensCentredOnTheMainWindowOverTheBackdrop)
     fenetre.show();
     ouvre([&](Formperso& d) {
         const QPoint ecart = d.frameGeometry().center() - fenetre.frameGeometry().center();
-        EXPECT_LE(ecart.manhattanLength(), 4);
+        EXPECT_LE(ecart.manhattanLength(), 1);
 
         const QImage fond(QStringLiteral(":/images/fond.png"));
         if (!fond.isNull()) {
@@ -466,14 +466,16 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
 TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)
 {
     fenetre.show();
+    const QRect libre = fenetre.screen()->availableGeometry();
+    fenetre.move(libre.center());
     confirme("32767", "32767", "3");
     attendPartie(32767, 32767, 3);
     EXPECT_EQ(fenetre.grille->Width(), 32768.0f * 250);
     EXPECT_EQ(fenetre.Width(), 32768.0f * 250 + 3400);
     EXPECT_EQ(fenetre.Height(), 32768.0f * 250 + 3000);
-    const QSize ecran = fenetre.screen()->availableGeometry().size();
-    EXPECT_LE(fenetre.frameGeometry().width(), ecran.width());
-    EXPECT_LE(fenetre.frameGeometry().height(), ecran.height());
+    EXPECT_TRUE(libre.contains(fenetre.frameGeometry()))
+        << "the window grows within the screen, scroll bars in reach";
+    EXPECT_EQ(fenetre.frameGeometry().size(), libre.size());
 
     // Back to a small board: the memory of the large one goes.
     confirme("9", "9", "10");

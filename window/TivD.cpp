@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const QColor vert(0, 255, 0);
@@ -143,6 +145,18 @@ void TivD::appliqueTaille()
         exterieur = exterieur.boundedTo(ecran->availableGeometry().size());
     const QSize interieur = exterieur - cadre;
     resize(interieur);
+    // A window grown past an edge of the screen comes back inside it, so
+    // its scroll bars stay within reach.
+    if (isVisible() && screen()) {
+        const QRect libre = screen()->availableGeometry();
+        QRect place(frameGeometry().topLeft(), exterieur);
+        place.moveRight(std::min(place.right(), libre.right()));
+        place.moveBottom(std::min(place.bottom(), libre.bottom()));
+        place.moveLeft(std::max(place.left(), libre.left()));
+        place.moveTop(std::max(place.top(), libre.top()));
+        if (place.topLeft() != frameGeometry().topLeft())
+            move(place.topLeft());
+    }
 
     // A board larger than the screen scrolls inside the room that is left.
     const int haut = menuBar()->sizeHint().height() + grille->y();
