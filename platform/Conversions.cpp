@@ -7,14 +7,50 @@
 
 namespace conversions {
 
+namespace {
+
+// The texts a cell can show as a number. A fill writes them millions of
+// times: built once, so handing one out shares it and allocates nothing.
+const QString petitsEntiers[] = {
+    QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+    QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+    QStringLiteral("7"),  QStringLiteral("8"),
+};
+constexpr std::int64_t premierPetit = -1;
+constexpr std::int64_t dernierPetit = 8;
+
+// A short run of digits with an optional leading "-", the only numbers the
+// game itself writes, read without a detour through a byte string.
+std::optional<double> entierCourt(QStringView t)
+{
+    const bool negatif = !t.isEmpty() && t.front() == u'-';
+    const QStringView chiffres = negatif ? t.sliced(1) : t;
+    if (chiffres.isEmpty() || chiffres.size() > 9)
+        return std::nullopt;
+    std::int32_t valeur = 0;
+    for (const QChar c : chiffres) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+    }
+    return negatif ? -double(valeur) : double(valeur);
+}
+
+} // namespace
+
 QString entierEnTexte(std::int64_t n)
 {
+    if (n >= premierPetit && n <= dernierPetit)
+        return petitsEntiers[n - premierPetit];
     return QString::number(n);
 }
 
 std::optional<double> texteEnNombre(QStringView texte)
 {
-    const std::string s = texte.trimmed().toString().toStdString();
+    const QStringView nu = texte.trimmed();
+    if (const std::optional<double> x = entierCourt(nu))
+        return x;
+    const std::string s = nu.toString().toStdString();
     if (s.empty())
         return std::nullopt;
     // from_chars takes no leading "+"; a sign of its own is still a number.

@@ -54,12 +54,17 @@ TivD::TivD(Module1& module, Services services, QWidget* parent)
 
     Timerdem.setInterval(1000);
     Timerdem.setEnabled(true);
+    Timerdem.surTimer([this] { Timerdem_Timer(); });
 
     // The design's client area; the first new game replaces it.
     resize(twips::pixels(6000), twips::pixels(8850) + menuBar()->sizeHint().height());
 }
 
-TivD::~TivD() = default;
+TivD::~TivD()
+{
+    // The timer may outlive the window.
+    Timerdem.surTimer({});
+}
 
 void TivD::construitMenus()
 {
@@ -100,6 +105,7 @@ void TivD::construitControles()
     grille->move(twips::rect(0, 1800, 0, 0).topLeft());
     grille->setWidth(8535);
     grille->setHeight(7215);
+    connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
 
     icon = new QPushButton(QStringLiteral(" "), fond);
     icon->setObjectName(QStringLiteral("icon"));

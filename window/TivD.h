@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <cstdint>
 
 class Fond;
@@ -71,10 +72,17 @@ public:
     void initt();
 
     // Uncovering and the end of a game (TivD_decouverte.cpp).
+    void decouverte(std::int16_t row, std::int16_t col);
+    void affichcase(std::int16_t row, std::int16_t col);
+    void affichgrille();
+    // How deep the last flood fill's stack went, in one-byte frames.
+    std::size_t pileMaxRemplissage() const { return m_pileMax; }
 
     // The mouse, flags and winning (TivD_souris.cpp).
+    void grille_MouseDown(int Button, int Shift, float X, float Y);
 
     // The clock (TivD_horloge.cpp).
+    void Timerdem_Timer();
 
     // Levels and quitting (TivD_niveaux.cpp).
 
@@ -89,6 +97,15 @@ private:
     void construitMenus();
     void construitControles();
     void appliqueTaille();
+
+    // Uncovering: one position of the fill; true when it uncovered a cell
+    // with no mined neighbour, which the fill then goes on from.
+    bool examine(int row, int col);
+    std::size_t m_pileMax = 0;
+
+    // The two buttons of a press.
+    void gauche(std::int16_t row, std::int16_t col);
+    void droit(std::int16_t row, std::int16_t col);
 
     Module1& m_module;
     Services m_services;

@@ -1,0 +1,114 @@
+#pragma once
+
+// A window on a board drawn in the test: '*' is a mine, any other character
+// a cell without one. The game is started as usual and its board replaced.
+#include "Conversions.h"
+#include "Fakes.h"
+#include "GenerateurHorloge.h"
+#include "Grille.h"
+#include "Module1.h"
+#include "TivD.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct PartieFixe : ::testing::Test {
+    GenerateurHorloge generateur{7};
+    Module1 module{generateur};
+    BoiteFactice boite;
+    ModalFactice modal;
+    FinFactice fin;
+    MinuterieFactice minuterie;
+    TivD fenetre{module, {boite, modal, fin, minuterie}};
+    Grille& grille = *fenetre.grille;
+
+    static constexpr float milieu = 125; // twips to the centre of a cell
+
+    void plateau(const std::vector<std::string>& lignes)
+    {
+        const int rows = int(lignes.size());
+        const int cols = int(lignes.front().size());
+        module.persolignes = std::int16_t(rows);
+        module.persocolonnes = std::int16_t(cols);
+        module.persomines = -1; // none placed: the test places its own
+        fenetre.easy->setChecked(false);
+        fenetre.perso->setChecked(true);
+        fenetre.Form_Load();
+
+        Terrain t(rows, cols);
+        std::int16_t mines = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (lignes[r][c] == '*') {
+                    t(r, c) = Terrain::mine;
+                    ++mines;
+                }
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (t(r, c) == Terrain::mine)
+                    continue;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc)
+                        if (t.contient(r + dr, c + dc) && t(r + dr, c + dc) == Terrain::mine)
+                            ++t(r, c);
+            }
+        module.terrain = std::move(t);
+        module.totalmines = mines;
+        fenetre.nbmine->setText(conversions::entierEnTexte(mines));
+    }
+
+    // A press at the centre of a cell.
+    void presse(int bouton, int row, int col)
+    {
+        fenetre.grille_MouseDown(bouton, 0, col * 250 + milieu, row * 250 + milieu);
+    }
+    void gauche(int row, int col) { presse(1, row, col); }
+    void droit(int row, int col) { presse(2, row, col); }
+
+    // Every cell's text, one string per row, cells separated by '|'.
+    std::vector<std::string> textes() const
+    {
+        std::vector<std::string> v;
+        for (int r = 0; r < grille.Rows(); ++r) {
+            std::string ligne;
+            for (int c = 0; c < grille.Cols(); ++c)
+                ligne += (c ? "|" : "") + grille.TextMatrix(r, c).toStdString();
+            v.push_back(ligne);
+        }
+        return v;
+    }
+
+    // The cells that show a count or the uncovered mine.
+    std::int64_t comptees() const
+    {
+        std::int64_t n = 0;
+        for (int r = 0; r < grille.Rows(); ++r)
+            for (int c = 0; c < grille.Cols(); ++c) {
+                const QString& t = grille.TextMatrix(r, c);
+                n += t == u'@' || (t.size() == 1 && t.front() >= u'0' && t.front() <= u'8');
+            }
+        return n;
+    }
+
+    void ecrit(int row, int col, const QString& texte)
+    {
+        grille.setRow(row);
+        grille.setCol(col);
+        grille.setText(texte);
+    }
+
+    std::vector<QString> messages() const
+    {
+        std::vector<QString> v;
+        for (const auto& a : boite.appels) {
+            EXPECT_EQ(a.boutons, BoiteMessage::vbOKOnly);
+            v.push_back(a.prompt);
+        }
+        return v;
+    }
+};

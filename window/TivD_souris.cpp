@@ -1,0 +1,110 @@
+// A press on the board: the cell under the pointer, uncovering and the win
+// by uncovering, flags and the win by flags.
+#include "TivD.h"
+
+#include "Conversions.h"
+#include "Grille.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int boutonGauche = 1;
+constexpr int boutonDroit = 2;
+constexpr int tailleCase = 250;
+
+const QString texteGagne = QStringLiteral("TU ES L'ELU !");
+
+// A position in twips to a row or column index: rounded half to even, then
+// whole cells counted. Only a platform quirk gives a negative position; it
+// counts as the first cell. Far past the board the index is capped before
+// it could overflow, and the caller brings it back to the last cell.
+std::int32_t indexAuTwips(float twips)
+{
+    double t = twips;
+    if (!(t > 0)) // also NaN
+        t = 0;
+    t = std::min(t, 2.0e9);
+    return std::int32_t(std::nearbyint(t)) / tailleCase;
+}
+
+// Counts and the uncovered mine are the cells counted as uncovered.
+bool compteDecouverte(const QString& texte)
+{
+    return texte.size() == 1
+           && ((texte.front() >= u'0' && texte.front() <= u'8') || texte.front() == u'@');
+}
+
+} // namespace
+
+void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
+{
+    std::int32_t row = indexAuTwips(Y);
+    if (!(row < grille->Rows() - 1))
+        row = grille->Rows() - 1;
+    std::int32_t col = indexAuTwips(X);
+    if (!(col < grille->Cols() - 1))
+        col = grille->Cols() - 1;
+
+    // Any press starts the clock, even one that changes nothing.
+    Timerdem.setEnabled(true);
+    // Before the first board is built there is no cell to act on.
+    if (!m_module.terrain.contient(row, col))
+        return;
+
+    if (Button == boutonGauche)
+        gauche(std::int16_t(row), std::int16_t(col));
+    else if (Button == boutonDroit)
+        droit(std::int16_t(row), std::int16_t(col));
+}
+
+void TivD::gauche(std::int16_t row, std::int16_t col)
+{
+    // Only a covered mine loses, and the loss has ended the game itself.
+    const bool perd = m_module.terrain(row, col) == Terrain::mine
+                      && grille->TextMatrix(row, col).isEmpty();
+    decouverte(row, col);
+    if (perd)
+        return;
+
+    // Every press that did not lose is tested, also one that changed nothing.
+    const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
+    if (nbdecouvertes == cible) {
+        Timerdem.setEnabled(false);
+        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
+        affichgrille();
+    }
+}
+
+void TivD::droit(std::int16_t row, std::int16_t col)
+{
+    grille->setRow(row);
+    grille->setCol(col);
+    const bool mine = m_module.terrain(row, col) == Terrain::mine;
+    const double restantes = conversions::texteEnNombre(nbmine->text()).value_or(0);
+    if (grille->Text() == u'$') {
+        if (mine)
+            --nbbonsdrapeaux;
+        nbmine->setText(conversions::nombreEnTexte(restantes + 1));
+        grille->setText(QString());
+    } else {
+        // A flag over a count hides that cell again: it leaves the count of
+        // uncovered cells, and is counted again once uncovered again.
+        if (compteDecouverte(grille->Text()))
+            --nbdecouvertes;
+        if (mine)
+            ++nbbonsdrapeaux;
+        nbmine->setText(conversions::nombreEnTexte(restantes - 1));
+        grille->setText(QStringLiteral("$"));
+    }
+
+    // This win leaves the board open: the clock stops once the player has
+    // read the message, and the game can go on.
+    if (conversions::texteEnNombre(nbmine->text()) == 0.0 && nbbonsdrapeaux == m_module.totalmines) {
+        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
+        Timerdem.setEnabled(false);
+    }
+}
