@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <random>
+
+// The game's pictures, drawn from code so that anyone can redraw them.
+namespace dessin {
+
+// Draws from a fixed seed: the same pictures come out on every machine.
+// The engine's output is fixed by the standard; the mapping to ranges is
+// our own so that it does not depend on the library.
+class Hasard {
+public:
+    explicit Hasard(std::uint32_t graine) : m_moteur(graine) {}
+    // An integer in [0, n).
+    int entier(int n) { return static_cast<int>(m_moteur() % static_cast<std::uint32_t>(n)); }
+    // A number in [0, 1).
+    double reel() { return m_moteur() / 4294967296.0; }
+
+private:
+    std::mt19937 m_moteur;
+};
+
+// The backdrop: 1152 x 864, streams of falling green glyphs on black.
+QImage fond();
+
+// The new-game button's picture: 173 x 139, 24-bit.
+QImage bouton();
+
+// The window icon at any size, in full colour with a transparent surround.
+QImage icone(int taille);
+
+// The 32 x 32 icon in 16 colours: the classic palette, one entry given over
+// to transparency.
+QImage icone16Couleurs();
+
+// A Windows icon file holding the 16-colour 32 x 32 picture and the larger
+// full-colour ones.
+QByteArray fichierIco(const QImage& icone16, const QList<QImage>& grandes);
+
+} // namespace dessin

@@ -1,0 +1,9 @@
+#include "Images.h"
+
+QIcon images::iconeFenetre()
+{
+    QIcon icone(images::icone);
+    for (int taille : {48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
+    return icone;
+}

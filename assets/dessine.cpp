@@ -1,0 +1,54 @@
+// Draws the game's pictures into the folder given on the command line:
+//     dessine_images assets/images
+// The build's "images" target runs it on the source tree.
+#include "Dessin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool ecrit(const QImage& image, const QString& chemin)
+{
+    if (image.save(chemin, "PNG"))
+        return true;
+    std::fprintf(stderr, "impossible d'ecrire %s\n", qPrintable(chemin));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Text needs the font machinery, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage : dessine_images DOSSIER\n");
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    if (!dossier.exists() && !QDir().mkpath(dossier.path())) {
+        std::fprintf(stderr, "impossible de creer %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = ecrit(dessin::fond(), dossier.filePath(QStringLiteral("fond.png")));
+    ok = ecrit(dessin::bouton(), dossier.filePath(QStringLiteral("bouton.png"))) && ok;
+    const QImage icone16 = dessin::icone16Couleurs();
+    ok = ecrit(icone16, dossier.filePath(QStringLiteral("icone.png"))) && ok;
+    QList<QImage> grandes;
+    for (int taille : {48, 64, 128, 256}) {
+        grandes.append(dessin::icone(taille));
+        ok = ecrit(grandes.last(), dossier.filePath(QStringLiteral("icone-%1.png").arg(taille))) && ok;
+    }
+    QFile ico(dossier.filePath(QStringLiteral("icone.ico")));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(dessin::fichierIco(icone16, grandes)) < 0) {
+        std::fprintf(stderr, "impossible d'ecrire %s\n", qPrintable(ico.fileName()));
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
