@@ -1,4 +1,5 @@
 #include "GenerateurHorloge.h"
+#include "Images.h"
 #include "Module1.h"
 #include "QtAffichageModal.h"
 #include "QtBoiteMessage.h"
@@ -13,6 +14,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TivDemineur5"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // The desktop entry's name, so the task bar finds the icon installed
+    // with it.
+    QApplication::setDesktopFileName(QStringLiteral("vesk-ombrel-demineur"));
+    QApplication::setWindowIcon(images::iconeFenetre());
 
     GenerateurHorloge generateur;
     Module1 module(generateur);

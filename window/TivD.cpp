@@ -1,14 +1,15 @@
 #include "TivD.h"
 
+#include "BoutonImage.h"
 #include "Fond.h"
 #include "Grille.h"
+#include "Images.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,6 +50,7 @@ TivD::TivD(Module1& module, Services services, QWidget* parent)
     , m_services(services)
 {
     setWindowTitle(QStringLiteral("Vesk Ombrel Demineur"));
+    setWindowIcon(images::iconeFenetre());
     construitMenus();
     construitControles();
 
@@ -84,12 +86,19 @@ void TivD::construitMenus()
     easy->setChecked(true);
 
     connect(nvelle, &QAction::triggered, this, &TivD::nvelle_Click);
+    connect(quit, &QAction::triggered, this, &TivD::quit_Click);
+    // A checkable item has already flipped its own mark by the time it
+    // triggers; the handlers set every mark themselves.
+    connect(easy, &QAction::triggered, this, &TivD::easy_Click);
+    connect(medium, &QAction::triggered, this, &TivD::medium_Click);
+    connect(hard, &QAction::triggered, this, &TivD::hard_Click);
     connect(perso, &QAction::triggered, this, &TivD::perso_Click);
 }
 
 void TivD::construitControles()
 {
     fond = new Fond(this);
+    fond->setImage(QPixmap(images::fond));
     setCentralWidget(fond);
 
     nbmine = etiquette(fond, vert, QPalette::WindowText, QColor(0, 0, 0), 20.25);
@@ -107,7 +116,8 @@ void TivD::construitControles()
     grille->setHeight(7215);
     connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
 
-    icon = new QPushButton(QStringLiteral(" "), fond);
+    icon = new BoutonImage(QStringLiteral(" "), fond);
+    icon->setPicture(QPixmap(images::bouton));
     icon->setObjectName(QStringLiteral("icon"));
     icon->setGeometry(twips::rect(2160, 120, 1575, 1335));
     icon->setFont(arialGras(14.25));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoutonImage.h"
 #include "Module1.h"
 #include "Services.h"
 
@@ -13,7 +14,6 @@ class Grille;
 class QAction;
 class QLabel;
 class QMenu;
-class QPushButton;
 
 // The main window: the board, the two counters, the new-game button, the
 // clock and the menus, and the procedures of a game. Its handlers live in
@@ -39,7 +39,7 @@ public:
     QLabel* nbmine;
     QLabel* timerr;
     Grille* grille;
-    QPushButton* icon;
+    BoutonImage* icon;
     QLabel* Label1;
     Minuterie& Timerdem;
 
@@ -85,6 +85,10 @@ public:
     void Timerdem_Timer();
 
     // Levels and quitting (TivD_niveaux.cpp).
+    void easy_Click();
+    void medium_Click();
+    void hard_Click();
+    void quit_Click();
 
     // The custom level (TivD_perso.cpp).
     void perso_Click();

@@ -1,0 +1,43 @@
+// The three fixed levels and quitting.
+#include "TivD.h"
+
+#include <QAction>
+
+void TivD::easy_Click()
+{
+    perso->setChecked(false);
+    medium->setChecked(false);
+    hard->setChecked(false);
+    easy->setChecked(true);
+    m_module.typeniveau = 0;
+    initt();
+}
+
+void TivD::medium_Click()
+{
+    easy->setChecked(false);
+    hard->setChecked(false);
+    perso->setChecked(false);
+    medium->setChecked(true);
+    m_module.typeniveau = 1;
+    initt();
+}
+
+void TivD::hard_Click()
+{
+    easy->setChecked(false);
+    perso->setChecked(false);
+    medium->setChecked(false);
+    hard->setChecked(true);
+    m_module.typeniveau = 2;
+    initt();
+}
+
+void TivD::quit_Click()
+{
+    // Only this command asks; closing the window by its frame ends the
+    // program straight away.
+    if (m_services.boite.MsgBox(QStringLiteral("Veux tu prendre la pillule bleue ?"), BoiteMessage::vbYesNo)
+        == BoiteMessage::vbYes)
+        m_services.fin.End();
+}
