@@ -12,8 +12,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TivDemineur5"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationName(QStringLiteral(VOD_PRODUIT));
+    QApplication::setApplicationVersion(QStringLiteral(VOD_VERSION_TEXTE));
     // The desktop entry's name, so the task bar finds the icon installed
     // with it.
     QApplication::setDesktopFileName(QStringLiteral("vesk-ombrel-demineur"));
