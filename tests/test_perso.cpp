@@ -38,9 +38,9 @@ struct Perso : ::testing::Test {
 
     // Chooses "&Perso" and plays the scenario on the open dialog. The
     // dialog is really shown, so the test can see whether it stays open.
-    void ouvre(const std::function<void(Formperso&)>& scenario)
+    void ouvre(std::function<void(Formperso&)> scenario)
     {
-        modal.scenario = [&](QDialog& d) {
+        modal.scenario = [scenario = std::move(scenario)](QDialog& d) {
             auto& dialogue = dynamic_cast<Formperso&>(d);
             dialogue.show();
             scenario(dialogue);
@@ -419,6 +419,9 @@ TEST_F(Perso, BoardLargerThanFreeMemoryIsRefused)
 
 TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator ends the program where the allocation would fail";
+#endif
     Grille& g = *fenetre.grille;
     g.setRow(2);
     g.setCol(3);
