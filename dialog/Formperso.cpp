@@ -1,9 +1,9 @@
 #include "Formperso.h"
 
 #include "Conversions.h"
+#include "Images.h"
 #include "Twips.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,11 +75,11 @@ Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, Mesu
     , m_module(module)
     , m_boite(boite)
     , m_memoireLibre(std::move(memoireLibre))
-    , m_fond(QStringLiteral(":/images/fond.png"))
+    , m_fond(images::fond)
 {
     setObjectName(QStringLiteral("Formperso"));
     setWindowTitle(QStringLiteral("Niveau Perso - Vesk Ombrel Demineur"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/icone.png")));
+    setWindowIcon(images::iconeFenetre());
     resize(twips::pixels(4215), twips::pixels(3975));
     construitControles();
     Form_Load();

@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "Formperso.h"
 #include "GenerateurHorloge.h"
+#include "Images.h"
 #include "Grille.h"
 #include "Module1.h"
 #include "TivD.h"
@@ -374,14 +375,14 @@ TEST_F(Perso, DialogOpensCentredOnTheMainWindowOverTheBackdrop)
         const QPoint ecart = d.frameGeometry().center() - fenetre.frameGeometry().center();
         EXPECT_LE(ecart.manhattanLength(), 1);
 
-        const QImage fond(QStringLiteral(":/images/fond.png"));
-        if (!fond.isNull()) {
-            EXPECT_EQ(fond.size(), QSize(1152, 864));
-            const QImage vu = d.grab().toImage();
-            // A point left of the labels and below the button: backdrop only.
-            for (QPoint p : {QPoint(2, 2), QPoint(3, 230)})
-                EXPECT_EQ(vu.pixelColor(p), fond.pixelColor(p)) << p.x() << "," << p.y();
-        }
+        const QImage fond(images::fond);
+        ASSERT_EQ(fond.size(), QSize(1152, 864));
+        const QImage vu = d.grab().toImage().convertToFormat(fond.format());
+        // Points off the controls: the backdrop at its own size, unscaled.
+        for (QPoint p : {QPoint(2, 2), QPoint(3, 230), QPoint(270, 250), QPoint(100, 180)})
+            EXPECT_EQ(vu.pixelColor(p), fond.pixelColor(p)) << p.x() << "," << p.y();
+        EXPECT_FALSE(d.windowIcon().isNull());
+        EXPECT_EQ(d.windowIcon().pixmap(32).toImage(), fenetre.windowIcon().pixmap(32).toImage());
         d.close();
     });
 }
