@@ -1,5 +1,7 @@
 #include "Grille.h"
 
+#include "GrilleAccessible.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,6 +41,7 @@ int codeShift(Qt::KeyboardModifiers m)
 Grille::Grille(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
+    GrilleAccessible::installe();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -64,6 +67,7 @@ void Grille::setRows(int rows)
     changeCourante(std::min(m_row, std::max(rows - 1, 0)), m_col);
     majDefilement();
     viewport()->update();
+    emit cellulesRemplacees();
 }
 
 void Grille::setCols(int cols)
@@ -74,6 +78,7 @@ void Grille::setCols(int cols)
     changeCourante(m_row, std::min(m_col, std::max(cols - 1, 0)));
     majDefilement();
     viewport()->update();
+    emit cellulesRemplacees();
 }
 
 void Grille::setRow(int row)
@@ -115,6 +120,7 @@ void Grille::Clear()
 {
     m_textes.efface();
     viewport()->update();
+    emit cellulesRemplacees();
 }
 
 void Grille::setRowHeight(int i, int twips)

@@ -85,6 +85,8 @@ signals:
     void texteChange(int row, int col);
     // The current cell moved (for accessibility).
     void celluleCouranteChange(int row, int col);
+    // The grid was resized or cleared: every cell may hold something else.
+    void cellulesRemplacees();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

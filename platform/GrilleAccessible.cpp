@@ -1,0 +1,240 @@
+#include "GrilleAccessible.h"
+
+#include "CelluleAccessible.h"
+#include "Grille.h"
+
+#include <climits>
+
+namespace {
+
+GrilleAccessible::Auditeur auditeur = nullptr;
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
+{
+    if (classe == QLatin1String("Grille"))
+        if (auto* grille = qobject_cast<Grille*>(objet))
+            return new GrilleAccessible(grille);
+    return nullptr;
+}
+
+} // namespace
+
+void GrilleAccessible::installe()
+{
+    // Qt keeps the first interface it makes for an object, so this has to
+    // be in place before anything asks about a grid.
+    static const bool installee = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(installee);
+}
+
+void GrilleAccessible::remplaceAuditeur(Auditeur nouveau)
+{
+    auditeur = nouveau;
+}
+
+bool GrilleAccessible::ecoute()
+{
+    return auditeur || QAccessible::isActive();
+}
+
+void GrilleAccessible::annonce(QAccessibleEvent* event)
+{
+    if (auditeur)
+        auditeur(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+GrilleAccessible::GrilleAccessible(Grille* grille)
+    : QAccessibleWidget(grille, QAccessible::Table)
+    , m_ecoute(std::make_unique<QObject>())
+{
+    // A new game or a new size makes other cells: the ones made for the old
+    // board go, whether or not a screen reader is listening.
+    QObject::connect(grille, &Grille::cellulesRemplacees, m_ecoute.get(), [this] {
+        oublieCellules();
+        if (ecoute()) {
+            QAccessibleTableModelChangeEvent event(this->grille(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            annonce(&event);
+        }
+    });
+    QAccessible::installActivationObserver(this);
+    suitLesChangements(ecoute());
+}
+
+GrilleAccessible::~GrilleAccessible()
+{
+    QAccessible::removeActivationObserver(this);
+    m_ecoute.reset();
+    oublieCellules();
+}
+
+Grille* GrilleAccessible::grille() const
+{
+    return static_cast<Grille*>(widget());
+}
+
+void GrilleAccessible::accessibilityActiveChanged(bool)
+{
+    suitLesChangements(ecoute());
+}
+
+void GrilleAccessible::suitLesChangements(bool actif)
+{
+    if (!actif) {
+        for (const auto& connexion : std::as_const(m_suivi))
+            QObject::disconnect(connexion);
+        m_suivi.clear();
+        return;
+    }
+    Grille* g = grille();
+    if (!m_suivi.isEmpty() || !g)
+        return;
+    m_suivi.append(QObject::connect(g, &Grille::texteChange, m_ecoute.get(),
+                                    [this](int row, int col) { texteChange(row, col); }));
+    m_suivi.append(QObject::connect(g, &Grille::celluleCouranteChange, m_ecoute.get(),
+                                    [this] { celluleCouranteChange(); }));
+}
+
+void GrilleAccessible::oublieCellules()
+{
+    for (const auto& [cle, id] : m_cellules)
+        QAccessible::deleteAccessibleInterface(id);
+    m_cellules.clear();
+}
+
+void GrilleAccessible::texteChange(int row, int col)
+{
+    // A fill writes millions of cells: only those a screen reader has
+    // already met are worth telling it about.
+    if (m_cellules.empty() || !ecoute())
+        return;
+    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    if (it == m_cellules.end())
+        return;
+    QAccessibleEvent event(QAccessible::accessibleInterface(it->second), QAccessible::NameChanged);
+    annonce(&event);
+}
+
+void GrilleAccessible::celluleCouranteChange()
+{
+    // The game moves the current cell over every cell it reads; the screen
+    // reader hears only where it stops, once the handler is done.
+    if (m_focusEnAttente)
+        return;
+    m_focusEnAttente = true;
+    QMetaObject::invokeMethod(m_ecoute.get(), [this] { annonceCelluleCourante(); },
+                              Qt::QueuedConnection);
+}
+
+void GrilleAccessible::annonceCelluleCourante()
+{
+    m_focusEnAttente = false;
+    Grille* g = grille();
+    if (!ecoute() || !g || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
+        return;
+    QAccessibleEvent event(g, QAccessible::Focus);
+    event.setChild(int(std::int64_t(g->Row()) * g->Cols() + g->Col()));
+    annonce(&event);
+}
+
+void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int GrilleAccessible::rowCount() const
+{
+    return grille() ? grille()->Rows() : 0;
+}
+
+int GrilleAccessible::columnCount() const
+{
+    return grille() ? grille()->Cols() : 0;
+}
+
+int GrilleAccessible::childCount() const
+{
+    // The largest board, 32767 x 32767, still fits in an int.
+    return int(std::min<std::int64_t>(std::int64_t(rowCount()) * columnCount(), INT_MAX));
+}
+
+QAccessibleInterface* GrilleAccessible::child(int index) const
+{
+    const int cols = columnCount();
+    if (index < 0 || cols == 0)
+        return nullptr;
+    return cellAt(index / cols, index % cols);
+}
+
+int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
+{
+    if (!enfant || enfant->role() != QAccessible::Cell)
+        return -1;
+    const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
+    if (!cellule || cellule->grille() != grille() || !cellule->isValid())
+        return -1;
+    return int(std::int64_t(cellule->rowIndex()) * columnCount() + cellule->columnIndex());
+}
+
+QAccessibleInterface* GrilleAccessible::cellAt(int row, int column) const
+{
+    Grille* g = grille();
+    if (!g || row < 0 || column < 0 || row >= g->Rows() || column >= g->Cols())
+        return nullptr;
+    const std::int64_t cle = std::int64_t(row) * g->Cols() + column;
+    const auto it = m_cellules.find(cle);
+    if (it != m_cellules.end()) {
+        if (QAccessibleInterface* connue = QAccessible::accessibleInterface(it->second))
+            return connue;
+        m_cellules.erase(it);
+    }
+    auto* cellule = new CelluleAccessible(g, row, column);
+    m_cellules.emplace(cle, QAccessible::registerAccessibleInterface(cellule));
+    return cellule;
+}
+
+QAccessibleInterface* GrilleAccessible::childAt(int x, int y) const
+{
+    Grille* g = grille();
+    if (!g)
+        return nullptr;
+    const QPoint p = g->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!g->viewport()->rect().contains(p))
+        return nullptr;
+    const auto cellule = g->cellAt(p);
+    return cellule ? cellAt(cellule->row, cellule->col) : nullptr;
+}
+
+QAccessibleInterface* GrilleAccessible::focusChild() const
+{
+    Grille* g = grille();
+    if (!g || !g->hasFocus())
+        return nullptr;
+    return cellAt(g->Row(), g->Col());
+}
+
+int GrilleAccessible::selectedCellCount() const
+{
+    return rowCount() > 0 && columnCount() > 0 ? 1 : 0;
+}
+
+QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
+{
+    Grille* g = grille();
+    if (!g || selectedCellCount() == 0)
+        return {};
+    return {cellAt(g->Row(), g->Col())};
+}
+
+void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent*)
+{
+    // Every change the grid reports replaces its cells.
+    oublieCellules();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+class Grille;
+
+// Lets a screen reader read the grid as a table: its size, and every cell's
+// text, place and whether it is the current cell. The grid paints its cells
+// itself, so without this it would be an empty, nameless box.
+class GrilleAccessible : public QAccessibleWidget,
+                         public QAccessibleTableInterface,
+                         public QAccessible::ActivationObserver {
+public:
+    explicit GrilleAccessible(Grille* grille);
+    ~GrilleAccessible() override;
+
+    // Makes Qt build this interface for every grid; safe to call often.
+    static void installe();
+
+    // Where change events go: to the screen reader through Qt, or, when set,
+    // to a listener in its place (offscreen, Qt has no screen reader).
+    using Auditeur = void (*)(QAccessibleEvent*);
+    static void remplaceAuditeur(Auditeur auditeur);
+
+    // QAccessibleInterface
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    // QAccessibleTableInterface
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+    // QAccessible::ActivationObserver
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    static bool ecoute();
+    static void annonce(QAccessibleEvent* event);
+    Grille* grille() const;
+    void oublieCellules();
+    void suitLesChangements(bool actif);
+    void texteChange(int row, int col);
+    void celluleCouranteChange();
+    void annonceCelluleCourante();
+
+    // Cells are not objects of their own: each one's interface is made on
+    // the first query, registered with Qt once and found again here by
+    // row * cols + col. A game with a billion cells meets only the few a
+    // screen reader asks for.
+    mutable std::unordered_map<std::int64_t, QAccessible::Id> m_cellules;
+
+    // Receives the grid's signals; deleting it cuts every connection.
+    std::unique_ptr<QObject> m_ecoute;
+    // Connections that run on every cell a fill touches: made only while a
+    // screen reader listens.
+    QList<QMetaObject::Connection> m_suivi;
+    bool m_focusEnAttente = false;
+};

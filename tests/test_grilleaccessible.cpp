@@ -1,0 +1,232 @@
+// The grid as a screen reader sees it: a table of its size whose cells read
+// the texts on the board, and the events that tell of changes.
+#include "Grille.h"
+#include "GrilleAccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void dimensionne(Grille& g, int rows, int cols)
+{
+    g.setRows(rows);
+    g.setCols(cols);
+    g.Clear();
+    for (int i = 0; i < rows; ++i)
+        g.setRowHeight(i, 250);
+    for (int j = 0; j < cols; ++j)
+        g.setColWidth(j, 250);
+    g.setWidth(float(cols * 250 + 250));
+    g.setHeight(float(rows * 250 + 250));
+    g.show();
+}
+
+void ecrit(Grille& g, int row, int col, const QString& texte)
+{
+    g.setRow(row);
+    g.setCol(col);
+    g.setText(texte);
+}
+
+QAccessibleTableInterface* table(Grille& g)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    return iface ? iface->tableInterface() : nullptr;
+}
+
+// What a screen reader would have been told, while one listens.
+struct Evenement {
+    QAccessible::Event type;
+    QAccessibleInterface* cible;
+};
+std::vector<Evenement> evenements;
+
+void note(QAccessibleEvent* event)
+{
+    evenements.push_back({event->type(), event->accessibleInterface()});
+}
+
+struct LecteurEcran : ::testing::Test {
+    void SetUp() override
+    {
+        evenements.clear();
+        GrilleAccessible::remplaceAuditeur(note);
+    }
+    void TearDown() override
+    {
+        GrilleAccessible::remplaceAuditeur(nullptr);
+        evenements.clear();
+    }
+    static std::vector<Evenement> du(QAccessible::Event type)
+    {
+        std::vector<Evenement> r;
+        for (const auto& e : evenements)
+            if (e.type == type)
+                r.push_back(e);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsReadTheirTexts)
+{
+    Grille g;
+    dimensionne(g, 5, 7);
+    ecrit(g, 4, 6, "8");
+    ecrit(g, 0, 1, "$");
+    ecrit(g, 2, 3, "@");
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* t = iface->tableInterface();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rowCount(), 5);
+    EXPECT_EQ(t->columnCount(), 7);
+    EXPECT_EQ(iface->childCount(), 35);
+
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            QAccessibleInterface* cellule = t->cellAt(r, c);
+            ASSERT_TRUE(cellule) << r << "," << c;
+            EXPECT_EQ(cellule->role(), QAccessible::Cell);
+            EXPECT_EQ(cellule->text(QAccessible::Name), g.TextMatrix(r, c)) << r << "," << c;
+            QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
+            ASSERT_TRUE(ci);
+            EXPECT_EQ(ci->rowIndex(), r);
+            EXPECT_EQ(ci->columnIndex(), c);
+            EXPECT_EQ(ci->table(), iface);
+            EXPECT_EQ(cellule->parent(), iface);
+            EXPECT_EQ(ci->isSelected(), r == 2 && c == 3) << "the current cell is the selected one";
+            EXPECT_EQ(iface->indexOfChild(cellule), r * 7 + c);
+            EXPECT_EQ(iface->child(r * 7 + c), cellule);
+
+            // On screen where it is drawn, and found again there.
+            const QRect dessin = g.cellRect(r, c);
+            const QRect ecran(g.viewport()->mapToGlobal(dessin.topLeft()), dessin.size());
+            EXPECT_EQ(cellule->rect(), ecran);
+            EXPECT_EQ(iface->childAt(ecran.center().x(), ecran.center().y()), cellule);
+        }
+    }
+    EXPECT_EQ(t->cellAt(5, 0), nullptr);
+    EXPECT_EQ(t->cellAt(0, -1), nullptr);
+    EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
+}
+
+TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
+{
+    Grille g;
+    dimensionne(g, 4, 4);
+    QAccessibleTableInterface* t = table(g);
+    ASSERT_TRUE(t);
+
+    // Each way a new game replaces the cells.
+    const std::vector<std::pair<const char*, void (*)(Grille&)>> remplacements = {
+        {"Clear", [](Grille& grille) { grille.Clear(); }},
+        {"Rows", [](Grille& grille) { grille.setRows(6); }},
+        {"Cols", [](Grille& grille) { grille.setCols(3); }},
+    };
+    for (const auto& [nom, remplace] : remplacements) {
+        QAccessibleInterface* cellule = t->cellAt(1, 2);
+        ASSERT_TRUE(cellule) << nom;
+        EXPECT_EQ(t->cellAt(1, 2), cellule) << nom << ": asked twice, made once";
+        const QAccessible::Id id = QAccessible::uniqueId(cellule);
+        ASSERT_EQ(QAccessible::accessibleInterface(id), cellule);
+
+        remplace(g);
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << nom;
+        EXPECT_EQ(t->rowCount(), g.Rows()) << nom;
+        EXPECT_EQ(t->columnCount(), g.Cols()) << nom;
+        ASSERT_TRUE(t->cellAt(1, 2)) << nom;
+        EXPECT_EQ(t->cellAt(1, 2)->tableCellInterface()->columnIndex(), 2) << nom;
+    }
+}
+
+TEST(GrilleAccessible, CellsGoWithTheGrid)
+{
+    QAccessible::Id id = 0;
+    {
+        Grille g;
+        dimensionne(g, 3, 3);
+        id = QAccessible::uniqueId(table(g)->cellAt(2, 2));
+        ASSERT_TRUE(QAccessible::accessibleInterface(id));
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
+{
+    Grille g;
+    dimensionne(g, 200, 200);
+    g.setPlaceMax(QSize(300, 200));
+    QAccessibleTableInterface* t = table(g);
+    EXPECT_FALSE(t->cellAt(0, 0)->state().offscreen);
+    EXPECT_TRUE(t->cellAt(199, 199)->state().offscreen);
+    g.montreCellule(199, 199);
+    EXPECT_FALSE(t->cellAt(199, 199)->state().offscreen);
+    EXPECT_TRUE(t->cellAt(0, 0)->state().offscreen);
+}
+
+TEST_F(LecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QAccessibleTableInterface* t = table(g);
+    QAccessibleInterface* connue = t->cellAt(3, 4);
+    evenements.clear();
+
+    ecrit(g, 3, 4, "2");
+    ecrit(g, 5, 5, "1"); // never asked about: nothing to tell
+    const auto noms = du(QAccessible::NameChanged);
+    ASSERT_EQ(noms.size(), 1u);
+    EXPECT_EQ(noms[0].cible, connue);
+    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2");
+}
+
+TEST_F(LecteurEcran, TheCurrentCellIsToldOnceWhereItStops)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    ASSERT_TRUE(g.hasFocus());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    QCoreApplication::processEvents();
+    evenements.clear();
+
+    // A fill passes over many cells in one handler.
+    for (int i = 0; i < 9; ++i)
+        ecrit(g, i, 8 - i, "0");
+    g.setRow(6);
+    g.setCol(2);
+    EXPECT_TRUE(du(QAccessible::Focus).empty()) << "nothing while the handler runs";
+    QCoreApplication::processEvents();
+    const auto focus = du(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    QAccessibleInterface* cellule = focus[0].cible;
+    ASSERT_TRUE(cellule && cellule->tableCellInterface());
+    EXPECT_EQ(cellule->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(cellule->tableCellInterface()->columnIndex(), 2);
+    EXPECT_TRUE(cellule->state().focused);
+    EXPECT_EQ(iface->focusChild(), cellule);
+}
+
+TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    evenements.clear();
+    dimensionne(g, 16, 16);
+    const auto changes = du(QAccessible::TableModelChanged);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().cible, iface);
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 16);
+}
