@@ -1,8 +1,10 @@
 #include "Module1.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,12 @@ constexpr Niveau repli{9, 9, 10};
 
 // A cell the dense placement has drawn to stay free of mines.
 constexpr std::int16_t caseLibre = -2;
+
+// 1 for a mine, 0 for a count, without a branch.
+inline std::int16_t estMine(std::int16_t v)
+{
+    return std::int16_t(std::uint16_t(v) >> 15);
+}
 
 // floor(r * n), kept below n: with r just under 1, r * n can round up to n.
 int tire(double r, int n)
@@ -64,6 +72,11 @@ void Module1::posemines(Terrain& board, std::int16_t& mines)
 {
     mines = minesNiveau(typeniveau);
     m_generateur.Randomize();
+    disperseMines(board, mines);
+}
+
+void Module1::disperseMines(Terrain& board, std::int64_t mines)
+{
     if (mines < 1)
         return;
 
@@ -78,12 +91,12 @@ void Module1::posemines(Terrain& board, std::int16_t& mines)
     // instead (every set of mines stays equally likely) and counts the
     // neighbours in one pass, which also beats scattered updates once
     // mines are common.
-    if (std::int64_t(mines) * 16 < cells) {
-        for (int i = 0; i < mines; ++i)
+    if (mines * 16 < cells) {
+        for (std::int64_t i = 0; i < mines; ++i)
             placeUneMine(board);
         return;
     }
-    if (std::int64_t(mines) * 2 <= cells) {
+    if (mines * 2 <= cells) {
         marqueTirages(board, mines, Terrain::mine);
     } else {
         marqueTirages(board, cells - mines, caseLibre);
@@ -116,37 +129,61 @@ void Module1::marqueTirages(Terrain& board, std::int64_t combien, std::int16_t m
 {
     const int R = board.UBound1() + 1;
     const int C = board.UBound2() + 1;
-    for (std::int64_t i = 0; i < combien; ++i) {
+    // On a huge board each draw lands on memory far from the last one. The
+    // next few cells are drawn ahead, in the same order, and fetched while
+    // the earlier ones are placed; a drawn cell already taken is skipped,
+    // exactly as drawing again would. Never more are drawn ahead than
+    // marks remain, so the values drawn are the ones drawing one at a time
+    // would use.
+    struct Tirage {
         int row;
         int col;
-        do {
-            row = tire(m_generateur.Rnd(), R);
-            col = tire(m_generateur.Rnd(), C);
-        } while (board(row, col) == marque);
-        board(row, col) = marque;
+    };
+    constexpr int avance = 32;
+    std::array<Tirage, avance> file;
+    int tete = 0;
+    int enFile = 0;
+    std::int64_t reste = combien;
+    while (reste > 0) {
+        while (enFile < avance && enFile < reste) {
+            const int row = tire(m_generateur.Rnd(), R);
+            const int col = tire(m_generateur.Rnd(), C);
+            __builtin_prefetch(&board(row, col), 1);
+            file[(tete + enFile) % avance] = {row, col};
+            ++enFile;
+        }
+        const Tirage t = file[tete];
+        tete = (tete + 1) % avance;
+        --enFile;
+        if (board(t.row, t.col) == marque)
+            continue;
+        board(t.row, t.col) = marque;
+        --reste;
     }
 }
 
 void Module1::compteVoisins(Terrain& board)
 {
+    // Row by row: the mines in each column of three rows, then the sums of
+    // three such columns, less the cell itself. Plain loops over arrays that
+    // the compiler turns into vector code; a mine stays -1 throughout, so
+    // rows already counted still show where their mines are.
     const int R = board.rows();
     const int C = board.cols();
+    const std::vector<std::int16_t> vide(std::size_t(C), 0);
+    std::vector<std::int16_t> colonnes(std::size_t(C) + 2, 0);
+    std::int16_t* trois = colonnes.data() + 1;
     for (int r = 0; r < R; ++r) {
-        const std::int16_t* haut = r > 0 ? &board(r - 1, 0) : nullptr;
+        const std::int16_t* haut = r > 0 ? &board(r - 1, 0) : vide.data();
         std::int16_t* ligne = &board(r, 0);
-        const std::int16_t* bas = r + 1 < R ? &board(r + 1, 0) : nullptr;
+        const std::int16_t* bas = r + 1 < R ? &board(r + 1, 0) : vide.data();
+        for (int c = 0; c < C; ++c)
+            trois[c] = std::int16_t(estMine(haut[c]) + estMine(ligne[c]) + estMine(bas[c]));
         for (int c = 0; c < C; ++c) {
-            if (ligne[c] == Terrain::mine)
-                continue;
-            const int c0 = std::max(c - 1, 0);
-            const int c1 = std::min(c + 1, C - 1);
-            std::int16_t n = 0;
-            for (int k = c0; k <= c1; ++k) {
-                n += (haut && haut[k] == Terrain::mine);
-                n += (k != c && ligne[k] == Terrain::mine);
-                n += (bas && bas[k] == Terrain::mine);
-            }
-            ligne[c] = n;
+            const std::int16_t m = estMine(ligne[c]);
+            const auto n = std::int16_t(trois[c - 1] + trois[c] + trois[c + 1] - m);
+            // A mine keeps -1: every bit set.
+            ligne[c] = std::int16_t(n | -m);
         }
     }
 }

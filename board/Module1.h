@@ -31,6 +31,11 @@ public:
     // touching the board, when there are more mines than cells.
     void posemines(Terrain& board, std::int16_t& mines);
 
+    // The placement behind posemines, for any number of mines up to the
+    // number of cells, on a board of zeros: a game never asks for more than
+    // 32767, but the placement's cost is measured on denser boards.
+    void disperseMines(Terrain& board, std::int64_t mines);
+
     // The board size a level builds, with the custom fall-back to 9 x 9.
     struct Taille {
         int rows;

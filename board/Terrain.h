@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 // The board of one game: a rows x cols array of 16-bit cells, -1 for a mine,
@@ -46,13 +45,17 @@ private:
         return std::size_t(row) * std::size_t(m_cols) + std::size_t(col);
     }
 
+    // How the cells were obtained, so they go back the same way.
     struct Liberation {
-        void operator()(std::int16_t* p) const { std::free(p); }
+        std::size_t octetsNoyau; // 0: from calloc
+        void operator()(std::int16_t* p) const;
     };
+    using Cellules = std::unique_ptr<std::int16_t[], Liberation>;
+    static Cellules alloue(std::size_t n);
 
     int m_rows = 0;
     int m_cols = 0;
-    // calloc: the kernel hands out zeroed pages lazily, so a huge board costs
+    // Zeroed memory that the kernel hands out lazily, so a huge board costs
     // memory only where the game writes or reads it.
-    std::unique_ptr<std::int16_t[], Liberation> m_cells;
+    Cellules m_cells;
 };

@@ -263,3 +263,28 @@ INSTANTIATE_TEST_SUITE_P(Chemins, Uniformite,
                                            std::pair{8, 4},   // half the cells
                                            std::pair{8, 6},   // dense: free cells drawn
                                            std::pair{6, 5}));
+
+// Counting runs row by row over whole boards: every shape, including single
+// rows and columns, and every way of placing, must count every neighbour.
+TEST(DisperseMines, EveryShapeAndDensityGetsItsMinesAndCounts)
+{
+    struct Forme {
+        int rows, cols;
+        std::int64_t mines;
+    };
+    const Forme formes[] = {
+        {1, 1, 1},   {1, 17, 9},   {17, 1, 9},   {2, 2, 3},     {3, 5, 2},
+        {3, 5, 13},  {37, 53, 90}, {37, 53, 200}, {37, 53, 980}, {37, 53, 1900},
+        {64, 65, 4160},
+    };
+    GenerateurHorloge gen(7);
+    Module1 m(gen);
+    for (const Forme& f : formes) {
+        SCOPED_TRACE(std::to_string(f.rows) + " x " + std::to_string(f.cols) + ", "
+                     + std::to_string(f.mines) + " mines");
+        m.terrain = Terrain(f.rows, f.cols);
+        m.disperseMines(m.terrain, f.mines);
+        EXPECT_EQ(compteMines(m.terrain), f.mines);
+        verifieComptes(m.terrain);
+    }
+}
