@@ -100,7 +100,10 @@ std::unique_ptr<Grille> grilleEcran(int n)
         g->setColWidth(j, 250);
     g->setWidth(float(n * 250 + 250));
     g->setHeight(float(n * 250 + 250));
-    g->setPlaceMax(QSize(1920, 1080));
+    // The view itself 1920 x 1080, scroll bars beside it.
+    const QSize barres(g->verticalScrollBar()->sizeHint().width(),
+                       g->horizontalScrollBar()->sizeHint().height());
+    g->setPlaceMax(QSize(1920, 1080) + barres);
     QCoreApplication::processEvents();
     g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum() / 2);
     g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum() / 2);

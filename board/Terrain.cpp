@@ -6,6 +6,7 @@
 #include <string>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,10 +39,13 @@ Terrain::Cellules Terrain::alloue(std::size_t n)
     // pages where the kernel allows them: a 10000 x 10000 board then costs
     // a hundred page faults instead of fifty thousand. Straight from the
     // kernel, it also goes back to it as soon as the board is replaced,
-    // instead of staying in the heap beside the next one.
-    const std::size_t taille = (octets + grandePage - 1) / grandePage * grandePage;
+    // instead of staying in the heap beside the next one. The size is
+    // rounded to small pages only: the tail past the last whole huge page
+    // stays in small ones, so the board costs no more than its cells.
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t taille = (octets + page - 1) / page * page;
     void* brut = mmap(nullptr, taille + grandePage, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (brut == MAP_FAILED)
         throw std::bad_alloc();
     auto* debutBrut = static_cast<char*>(brut);

@@ -4,6 +4,15 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+
+namespace {
+
+// Past this size the codes come straight from the kernel.
+constexpr std::size_t seuilNoyau = std::size_t(256) << 10;
+
+} // namespace
+
 TexteCellules::TexteCellules()
 {
     m_table.push_back(QString());
@@ -12,12 +21,30 @@ TexteCellules::TexteCellules()
 
 TexteCellules::Codes TexteCellules::alloue(std::size_t n)
 {
-    // calloc: every code is 0 (""), and the pages of a huge grid cost
-    // memory only once a cell on them is written.
-    auto* p = static_cast<std::uint8_t*>(std::calloc(std::max<std::size_t>(n, 1), 1));
+    n = std::max<std::size_t>(n, 1);
+    // A big grid comes straight from the kernel: its zeroed pages cost
+    // memory only once a cell on them is written, and they go back as soon
+    // as the grid is cleared or resized instead of lingering in the heap
+    // beside their successor.
+    if (n >= seuilNoyau) {
+        void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                       -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return Codes(static_cast<std::uint8_t*>(p), Liberation{n});
+    }
+    auto* p = static_cast<std::uint8_t*>(std::calloc(n, 1));
     if (!p)
         throw std::bad_alloc();
-    return Codes(p);
+    return Codes(p, Liberation{0});
+}
+
+void TexteCellules::Liberation::operator()(std::uint8_t* p) const
+{
+    if (octetsNoyau == 0)
+        std::free(p);
+    else
+        munmap(p, octetsNoyau);
 }
 
 void TexteCellules::redimensionne(int rows, int cols)
@@ -27,8 +54,13 @@ void TexteCellules::redimensionne(int rows, int cols)
     Codes nouveaux = alloue(std::size_t(rows) * std::size_t(cols));
     const int lignes = std::min(rows, m_rows);
     const int colonnes = std::min(cols, m_cols);
-    for (int r = 0; r < lignes; ++r)
-        std::memcpy(&nouveaux[std::size_t(r) * cols], &m_codes[index(r, 0)], colonnes);
+    for (int r = 0; r < lignes; ++r) {
+        // Empty cells are already "": leaving them alone keeps the new
+        // storage's pages untouched.
+        const std::uint8_t* source = &m_codes[index(r, 0)];
+        if (std::any_of(source, source + colonnes, [](std::uint8_t c) { return c != 0; }))
+            std::memcpy(&nouveaux[std::size_t(r) * cols], source, colonnes);
+    }
 
     std::unordered_map<std::size_t, QString> autres;
     for (auto& [i, texte] : m_autres) {

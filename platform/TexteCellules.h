@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +40,10 @@ private:
     }
     const QString& autre(int row, int col) const;
 
+    // How the codes were obtained, so they go back the same way.
     struct Liberation {
-        void operator()(std::uint8_t* p) const { std::free(p); }
+        std::size_t octetsNoyau; // 0: from calloc
+        void operator()(std::uint8_t* p) const;
     };
     using Codes = std::unique_ptr<std::uint8_t[], Liberation>;
     static Codes alloue(std::size_t n);

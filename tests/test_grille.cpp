@@ -231,3 +231,38 @@ TEST(Grille, LooksGreenWithBlackLinesAndCurrentCellDarker)
     const QPoint bande = g.cellRect(4, 8).center() + QPoint(g.cellRect(4, 8).width(), 0);
     EXPECT_EQ(image.pixelColor(bande), QColor(0, 0, 0)) << "right of the last column";
 }
+
+TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
+{
+    // Small grids keep their texts in the heap, big ones in memory straight
+    // from the kernel: both keep what stays on a resize and drop the rest.
+    struct Cas {
+        int rows, cols, rows2, cols2;
+    };
+    for (const Cas cas : {Cas{4, 4, 2, 10}, Cas{600, 600, 700, 500}, Cas{3, 200000, 5, 150000}}) {
+        SCOPED_TRACE(std::to_string(cas.rows) + " x " + std::to_string(cas.cols));
+        Grille g;
+        g.setRows(cas.rows);
+        g.setCols(cas.cols);
+        const int dr = cas.rows - 1, dc = cas.cols - 1;
+        const int hr = std::min(cas.rows, cas.rows2) - 1, hc = std::min(cas.cols, cas.cols2) - 1;
+        const std::pair<int, int> ecrites[] = {{0, 0}, {hr, hc}, {dr, dc}, {0, dc}, {hr, 0}};
+        for (const auto& [r, c] : ecrites) {
+            g.setRow(r);
+            g.setCol(c);
+            g.setText(QString::number(r + c));
+        }
+        g.setRows(cas.rows2);
+        g.setCols(cas.cols2);
+        for (const auto& [r, c] : ecrites) {
+            const bool reste = r < cas.rows2 && c < cas.cols2;
+            ASSERT_EQ(g.TextMatrix(r, c), reste ? QString::number(r + c) : QString()) << r << "," << c;
+        }
+        EXPECT_EQ(g.TextMatrix(cas.rows2 - 1, cas.cols2 - 1),
+                  cas.rows2 - 1 == hr && cas.cols2 - 1 == hc ? QString::number(hr + hc) : QString());
+        g.Clear();
+        for (const auto& [r, c] : ecrites)
+            if (r < cas.rows2 && c < cas.cols2)
+                ASSERT_EQ(g.TextMatrix(r, c), "") << r << "," << c;
+    }
+}
