@@ -1,7 +1,7 @@
 // Building boards: dimterrain then the mine placement, from the easy board
 // to 10000 x 10000 cells with one mine in ten.
 #include "GenerateurHorloge.h"
-#include "MemoireProcessus.h"
+#include "Processus.h"
 #include "Module1.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +27,8 @@ void BM_dimterrain_posemines(benchmark::State& state)
     module.typeniveau = 3;
 
     module.terrain = Terrain();
-    const std::int64_t avant = memoire::resident();
-    memoire::repartPic();
+    const std::int64_t avant = processus::resident();
+    processus::repartPic();
     for (auto _ : state) {
         module.dimterrain(module.terrain, module.typeniveau);
         if (cas.mines <= 32767)
@@ -39,8 +39,8 @@ void BM_dimterrain_posemines(benchmark::State& state)
     }
     const double cellules = double(cas.rows) * cas.cols;
     state.counters["cells"] = cellules;
-    state.counters["rss_bytes_per_cell"] = double(memoire::resident() - avant) / cellules;
-    state.counters["peak_bytes_per_cell"] = double(memoire::pic() - avant) / cellules;
+    state.counters["rss_bytes_per_cell"] = double(processus::resident() - avant) / cellules;
+    state.counters["peak_bytes_per_cell"] = double(processus::pic() - avant) / cellules;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "Fakes.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
-#include "MemoireProcessus.h"
+#include "Processus.h"
 #include "Module1.h"
 #include "TivD.h"
 
@@ -53,8 +53,8 @@ void BM_initt(benchmark::State& state)
     f.tivd.initt(); // the easy board, as at start-up
     QCoreApplication::processEvents();
 
-    const std::int64_t avant = memoire::resident();
-    memoire::repartPic();
+    const std::int64_t avant = processus::resident();
+    processus::repartPic();
     f.niveauPerso(rows, cols, mines);
     for (auto _ : state) {
         f.tivd.initt();
@@ -63,8 +63,8 @@ void BM_initt(benchmark::State& state)
     }
     const double cellules = double(rows) * cols;
     state.counters["cells"] = cellules;
-    state.counters["rss_bytes_per_cell"] = double(memoire::resident() - avant) / cellules;
-    state.counters["peak_bytes_per_cell"] = double(memoire::pic() - avant) / cellules;
+    state.counters["rss_bytes_per_cell"] = double(processus::resident() - avant) / cellules;
+    state.counters["peak_bytes_per_cell"] = double(processus::pic() - avant) / cellules;
 
     // The worst case: a game that ends with text in every cell makes all of
     // the grid's storage resident. One write per page does the same.
@@ -75,7 +75,7 @@ void BM_initt(benchmark::State& state)
         g.setCol(int(i % cols));
         g.setText(QStringLiteral("8"));
     }
-    state.counters["full_rss_bytes_per_cell"] = double(memoire::resident() - avant) / cellules;
+    state.counters["full_rss_bytes_per_cell"] = double(processus::resident() - avant) / cellules;
 }
 
 BENCHMARK(BM_initt)

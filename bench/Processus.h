@@ -6,7 +6,7 @@
 
 // This process's resident memory as the kernel counts it, for benchmarks
 // that report what a board really costs.
-namespace memoire {
+namespace processus {
 
 // A line of /proc/self/status such as "VmRSS:", in bytes; 0 if absent.
 inline std::int64_t statut(const std::string& cle)
@@ -32,4 +32,4 @@ inline void repartPic()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-} // namespace memoire
+} // namespace processus
