@@ -15,6 +15,9 @@ constexpr std::size_t seuilNoyau = std::size_t(256) << 10;
 
 TexteCellules::TexteCellules()
 {
+    // Room for every code up front: a text read from a cell stays valid
+    // while the game writes new texts elsewhere.
+    m_table.reserve(codeAutre);
     m_table.push_back(QString());
     m_index.insert(QString(), 0);
 }

@@ -266,3 +266,20 @@ TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
                 ASSERT_EQ(g.TextMatrix(r, c), "") << r << "," << c;
     }
 }
+
+TEST(Grille, ATextReadStaysValidWhileOthersAreWritten)
+{
+    // The game reads a cell's text by reference and then writes other
+    // cells; new texts must not move the ones already handed out.
+    Grille g;
+    dimensionne(g, 20, 20);
+    g.setText("1");
+    const QString& lu = g.Text();
+    for (int i = 1; i < 400; ++i) {
+        g.setRow(i / 20);
+        g.setCol(i % 20);
+        g.setText(QString("t%1").arg(i));
+    }
+    EXPECT_EQ(lu, "1");
+    EXPECT_EQ(g.TextMatrix(19, 19), "t399");
+}
