@@ -106,6 +106,9 @@ private:
     // with no mined neighbour, which the fill then goes on from.
     bool examine(int row, int col);
     std::size_t m_pileMax = 0;
+    // Counts the games started: a handler that waited in a message box
+    // checks it to know the game it was ending is still the one on screen.
+    std::uint64_t m_partie = 0;
 
     // The two buttons of a press.
     void gauche(std::int16_t row, std::int16_t col);

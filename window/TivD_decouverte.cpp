@@ -91,8 +91,11 @@ void TivD::affichcase(std::int16_t row, std::int16_t col)
 
     grille->setText(QStringLiteral("@"));
     Timerdem.setEnabled(false);
+    const std::uint64_t partie = m_partie;
     m_services.boite.MsgBox(QStringLiteral("THE OMBREL HAS YOU..."), BoiteMessage::vbOKOnly);
-    affichgrille();
+    // A new game started while the message waited is not this one to end.
+    if (partie == m_partie)
+        affichgrille();
 }
 
 void TivD::affichgrille()

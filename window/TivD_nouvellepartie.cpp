@@ -26,6 +26,7 @@ void TivD::icon_Click()
 
 void TivD::initt()
 {
+    ++m_partie;
     // What a board too large for this machine must leave as it was: the
     // game in progress goes on.
     const bool horloge = Timerdem.Enabled();

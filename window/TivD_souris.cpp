@@ -74,8 +74,10 @@ void TivD::gauche(std::int16_t row, std::int16_t col)
     const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
     if (nbdecouvertes == cible) {
         Timerdem.setEnabled(false);
+        const std::uint64_t partie = m_partie;
         m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
-        affichgrille();
+        if (partie == m_partie)
+            affichgrille();
     }
 }
 
@@ -104,7 +106,9 @@ void TivD::droit(std::int16_t row, std::int16_t col)
     // This win leaves the board open: the clock stops once the player has
     // read the message, and the game can go on.
     if (conversions::texteEnNombre(nbmine->text()) == 0.0 && nbbonsdrapeaux == m_module.totalmines) {
+        const std::uint64_t partie = m_partie;
         m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
-        Timerdem.setEnabled(false);
+        if (partie == m_partie)
+            Timerdem.setEnabled(false);
     }
 }
