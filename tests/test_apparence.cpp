@@ -163,6 +163,31 @@ TEST_F(Apparence, ThePicturesHaveTheirSizesAndKinds)
     EXPECT_TRUE(fenetreIcone.availableSizes().contains(QSize(256, 256)));
 }
 
+TEST(FichierIcone, WindowsIconHoldsTheSixteenColourPictureAndTheLargerSizes)
+{
+    QImageReader lecteur(QStringLiteral(VOD_ICONE_ICO), "ico");
+    ASSERT_TRUE(lecteur.canRead()) << lecteur.errorString().toStdString();
+    ASSERT_EQ(lecteur.imageCount(), 5);
+    const QImage icone = QImage(images::icone).convertToFormat(QImage::Format_ARGB32);
+    const QSize tailles[] = {{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(lecteur.jumpToImage(i));
+        const QImage image = lecteur.read().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image.size(), tailles[i]) << i;
+        if (i == 0) {
+            // The bitmap and its mask give back the 16-colour picture.
+            int differents = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb a = image.pixel(x, y);
+                    const QRgb b = icone.pixel(x, y);
+                    differents += (qAlpha(a) == 0 && qAlpha(b) == 0) || a == b ? 0 : 1;
+                }
+            EXPECT_EQ(differents, 0);
+        }
+    }
+}
+
 TEST_F(Apparence, DrawnWindowShowsBoxesButtonBoardAndBackdrop)
 {
     fenetre.Form_Load();

@@ -19,6 +19,9 @@ void Fond::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), Qt::black);
-    if (!m_image.isNull())
-        p.drawPixmap(0, 0, m_image);
+    // Only the part of the picture that needs painting; the picture is one
+    // pixel per device-independent pixel.
+    const QRect zone = event->rect() & m_image.rect();
+    if (!zone.isEmpty())
+        p.drawPixmap(zone.topLeft(), m_image, zone);
 }
