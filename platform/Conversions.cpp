@@ -9,16 +9,6 @@ namespace conversions {
 
 namespace {
 
-// The texts a cell can show as a number. A fill writes them millions of
-// times: built once, so handing one out shares it and allocates nothing.
-const QString petitsEntiers[] = {
-    QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-    QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-    QStringLiteral("7"),  QStringLiteral("8"),
-};
-constexpr std::int64_t premierPetit = -1;
-constexpr std::int64_t dernierPetit = 8;
-
 // A short run of digits with an optional leading "-", the only numbers the
 // game itself writes, read without a detour through a byte string.
 std::optional<double> entierCourt(QStringView t)
@@ -38,15 +28,25 @@ std::optional<double> entierCourt(QStringView t)
 
 } // namespace
 
-QString entierEnTexte(std::int64_t n)
+namespace detail {
+
+const QString petitsEntiers[10] = {
+    QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+    QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+    QStringLiteral("7"),  QStringLiteral("8"),
+};
+
+QString entierEnTexteLong(std::int64_t n)
 {
-    if (n >= premierPetit && n <= dernierPetit)
-        return petitsEntiers[n - premierPetit];
     return QString::number(n);
 }
 
+} // namespace detail
+
 std::optional<double> texteEnNombre(QStringView texte)
 {
+    if (const std::optional<double> x = entierCourt(texte))
+        return x;
     const QStringView nu = texte.trimmed();
     if (const std::optional<double> x = entierCourt(nu))
         return x;
@@ -65,7 +65,7 @@ std::optional<double> texteEnNombre(QStringView texte)
     return x;
 }
 
-std::optional<std::int16_t> texteEnEntier(QStringView texte)
+std::optional<std::int16_t> detail::texteEnEntierLong(QStringView texte)
 {
     const std::optional<double> x = texteEnNombre(texte);
     if (!x)

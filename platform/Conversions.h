@@ -10,13 +10,33 @@
 // cells and text boxes.
 namespace conversions {
 
+namespace detail {
+// The texts of -1 to 8, what a cell can show as a number. A fill writes
+// them millions of times: built once, so handing one out shares it and
+// allocates nothing.
+extern const QString petitsEntiers[10];
+QString entierEnTexteLong(std::int64_t n);
+std::optional<std::int16_t> texteEnEntierLong(QStringView texte);
+} // namespace detail
+
 // Plain decimal digits, a leading "-" when negative, no blank: "10", "-1".
-QString entierEnTexte(std::int64_t n);
+inline QString entierEnTexte(std::int64_t n)
+{
+    if (n >= -1 && n <= 8)
+        return detail::petitsEntiers[n + 1];
+    return detail::entierEnTexteLong(n);
+}
 
 // A number written as decimal text, with blanks allowed around it, rounded
 // to the nearest 16-bit integer (a half goes to the even neighbour). Empty
 // when the text is no number or the value lies outside -32768..32767.
-std::optional<std::int16_t> texteEnEntier(QStringView texte);
+inline std::optional<std::int16_t> texteEnEntier(QStringView texte)
+{
+    // A single digit, what an uncovered cell shows, is read at once.
+    if (texte.size() == 1 && texte.front() >= u'0' && texte.front() <= u'9')
+        return std::int16_t(texte.front().unicode() - u'0');
+    return detail::texteEnEntierLong(texte);
+}
 
 // A decimal number, with blanks allowed around it; empty when it is none.
 std::optional<double> texteEnNombre(QStringView texte);

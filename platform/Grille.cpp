@@ -2,6 +2,7 @@
 
 #include "GrilleAccessible.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -81,30 +82,39 @@ void Grille::setCols(int cols)
     emit cellulesRemplacees();
 }
 
-void Grille::setRow(int row)
+void Grille::differeCourante()
 {
-    Q_ASSERT(row >= 0 && row < Rows());
-    changeCourante(std::clamp(row, 0, std::max(Rows() - 1, 0)), m_col);
+    m_couranteEnAttente = true;
+    QMetaObject::invokeMethod(this, &Grille::peintCourante, Qt::QueuedConnection);
 }
 
-void Grille::setCol(int col)
+void Grille::peintCourante()
 {
-    Q_ASSERT(col >= 0 && col < Cols());
-    changeCourante(m_row, std::clamp(col, 0, std::max(Cols() - 1, 0)));
-}
-
-void Grille::changeCourante(int row, int col)
-{
-    if (row == m_row && col == m_col)
+    m_couranteEnAttente = false;
+    if (m_row == m_rowPeinte && m_col == m_colPeinte)
         return;
-    const int ancienneLigne = m_row;
-    const int ancienneCol = m_col;
-    m_row = row;
-    m_col = col;
     // The current cell is drawn in the selection colour.
-    redessineCellule(ancienneLigne, ancienneCol);
+    if (m_rowPeinte < Rows() && m_colPeinte < Cols())
+        redessineCellule(m_rowPeinte, m_colPeinte);
     redessineCellule(m_row, m_col);
-    emit celluleCouranteChange(m_row, m_col);
+    m_rowPeinte = m_row;
+    m_colPeinte = m_col;
+}
+
+void Grille::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Grille::texteChange))
+        m_ecouteTexte = true;
+    else if (signal == QMetaMethod::fromSignal(&Grille::celluleCouranteChange))
+        m_ecouteCourante = true;
+    QAbstractScrollArea::connectNotify(signal);
+}
+
+void Grille::disconnectNotify(const QMetaMethod& signal)
+{
+    m_ecouteTexte = isSignalConnected(QMetaMethod::fromSignal(&Grille::texteChange));
+    m_ecouteCourante = isSignalConnected(QMetaMethod::fromSignal(&Grille::celluleCouranteChange));
+    QAbstractScrollArea::disconnectNotify(signal);
 }
 
 void Grille::setText(const QString& texte)
@@ -113,7 +123,8 @@ void Grille::setText(const QString& texte)
         return;
     m_textes.ecrit(m_row, m_col, texte);
     redessineCellule(m_row, m_col);
-    emit texteChange(m_row, m_col);
+    if (m_ecouteTexte)
+        emit texteChange(m_row, m_col);
 }
 
 void Grille::Clear()

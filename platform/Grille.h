@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPixmap>
 
+#include <algorithm>
 #include <optional>
 
 // The cell grid that shows the board: rows and columns of text cells with a
@@ -31,10 +32,25 @@ public:
     void setCols(int cols);
 
     // The current cell, which Text reads and writes.
+    // A fill moves the current cell over millions of cells between two
+    // paints: a move costs two stores, and the cells it left and reached
+    // are repainted once, when control is back in the event loop.
     int Row() const { return m_row; }
-    void setRow(int row);
+    void setRow(int row)
+    {
+        Q_ASSERT(row >= 0 && row < Rows());
+        if (unsigned(row) >= unsigned(Rows()))
+            row = std::clamp(row, 0, std::max(Rows() - 1, 0));
+        changeCourante(row, m_col);
+    }
     int Col() const { return m_col; }
-    void setCol(int col);
+    void setCol(int col)
+    {
+        Q_ASSERT(col >= 0 && col < Cols());
+        if (unsigned(col) >= unsigned(Cols()))
+            col = std::clamp(col, 0, std::max(Cols() - 1, 0));
+        changeCourante(m_row, col);
+    }
 
     const QString& Text() const
     {
@@ -43,6 +59,8 @@ public:
     void setText(const QString& texte);
     // The text of any cell, without moving the current cell.
     const QString& TextMatrix(int row, int col) const { return m_textes.texte(row, col); }
+    // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
+    bool estVide(int row, int col) const { return m_textes.estVide(row, col); }
 
     // Every cell's text becomes "".
     void Clear();
@@ -95,6 +113,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The two signals below are emitted only while someone listens: a fill
+    // would otherwise pay for millions of emissions nobody receives.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void appliqueTaille();
@@ -103,7 +125,19 @@ private:
     void assureDefilement() const;
     void majVue();
     void redessineCellule(int row, int col);
-    void changeCourante(int row, int col);
+    void changeCourante(int row, int col)
+    {
+        if (row == m_row && col == m_col)
+            return;
+        m_row = row;
+        m_col = col;
+        if (m_ecouteCourante)
+            emit celluleCouranteChange(m_row, m_col);
+        if (!m_couranteEnAttente)
+            differeCourante();
+    }
+    void differeCourante();
+    void peintCourante();
     const QPixmap& imageTexte(const QString& texte);
 
     TexteCellules m_textes;
@@ -111,6 +145,12 @@ private:
     Axe m_colonnes{largeurParDefaut};
     int m_row = 0;
     int m_col = 0;
+    // The cell last drawn as the current one, and whether its repaint waits.
+    int m_rowPeinte = 0;
+    int m_colPeinte = 0;
+    bool m_couranteEnAttente = false;
+    bool m_ecouteCourante = false;
+    bool m_ecouteTexte = false;
     float m_largeur = 0;
     float m_hauteur = 0;
     QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};

@@ -20,6 +20,7 @@ TexteCellules::TexteCellules()
     m_table.reserve(codeAutre);
     m_table.push_back(QString());
     m_index.insert(QString(), 0);
+    std::fill(std::begin(m_parCaractere), std::end(m_parCaractere), codeAutre);
 }
 
 TexteCellules::Codes TexteCellules::alloue(std::size_t n)
@@ -84,14 +85,15 @@ void TexteCellules::efface()
     m_autres.clear();
 }
 
-void TexteCellules::ecrit(int row, int col, const QString& texte)
+void TexteCellules::ecritAutre(std::size_t i, const QString& texte)
 {
-    const std::size_t i = index(row, col);
     auto trouve = m_index.constFind(texte);
     if (trouve == m_index.constEnd() && m_table.size() < codeAutre) {
         const auto code = static_cast<std::uint8_t>(m_table.size());
         m_table.push_back(texte);
         trouve = m_index.insert(texte, code);
+        if (texte.size() == 1 && texte.front().unicode() < 128)
+            m_parCaractere[texte.front().unicode()] = code;
     }
     if (m_codes[i] == codeAutre)
         m_autres.erase(i);

@@ -29,10 +29,27 @@ public:
         const std::uint8_t c = m_codes[index(row, col)];
         return c == codeAutre ? autre(row, col) : m_table[c];
     }
-    void ecrit(int row, int col, const QString& texte);
+    // "" is always code 0, and no other text is.
+    bool estVide(int row, int col) const { return m_codes[index(row, col)] == 0; }
+    void ecrit(int row, int col, const QString& texte)
+    {
+        // The texts a game writes are "" and single characters: their code
+        // comes from a small array, without hashing the text.
+        const std::size_t i = index(row, col);
+        const std::uint8_t code = texte.isEmpty() ? 0
+                                  : texte.size() == 1 && texte.front().unicode() < 128
+                                      ? m_parCaractere[texte.front().unicode()]
+                                      : codeAutre;
+        if (code != codeAutre && m_codes[i] != codeAutre)
+            m_codes[i] = code;
+        else
+            ecritAutre(i, texte);
+    }
 
 private:
     static constexpr std::uint8_t codeAutre = 255;
+
+    void ecritAutre(std::size_t i, const QString& texte);
 
     std::size_t index(int row, int col) const
     {
@@ -53,5 +70,6 @@ private:
     Codes m_codes;
     std::vector<QString> m_table;          // code -> text; code 0 is ""
     QHash<QString, std::uint8_t> m_index;  // text -> code
+    std::uint8_t m_parCaractere[128];      // one-character text -> code, once in the table
     std::unordered_map<std::size_t, QString> m_autres; // cells past the table
 };

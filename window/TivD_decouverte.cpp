@@ -6,8 +6,9 @@
 #include "Grille.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -15,6 +16,40 @@ namespace {
 constexpr int dLigne[8] = {1, 1, 1, -1, -1, -1, 0, 0};
 constexpr int dColonne[8] = {0, 1, -1, 0, 1, -1, -1, 1};
 constexpr std::uint8_t voisinsFinis = 8;
+
+// The fill's stack: its storage, and the frames in use from base to haut.
+struct Pile {
+    std::unique_ptr<std::uint8_t[]> octets;
+    std::uint8_t* base = nullptr;
+    std::uint8_t* haut = nullptr;
+    std::uint8_t* fin = nullptr;
+};
+
+// Room for `frames` frames, or less when the machine will not give it: the
+// stack then grows as it goes. The storage is left as it comes, so only the
+// pages the fill reaches are ever touched.
+Pile pileDe(std::size_t frames)
+{
+    Pile p;
+    p.octets.reset(new (std::nothrow) std::uint8_t[frames]);
+    if (!p.octets) {
+        frames = std::min<std::size_t>(frames, 1 << 16);
+        p.octets.reset(new std::uint8_t[frames]);
+    }
+    p.base = p.haut = p.octets.get();
+    p.fin = p.base + frames;
+    return p;
+}
+
+// Twice the room, the frames kept.
+Pile agrandie(Pile p)
+{
+    const std::size_t frames = std::size_t(p.haut - p.base);
+    Pile q = pileDe(std::max<std::size_t>(2 * std::size_t(p.fin - p.base), 1));
+    std::memcpy(q.base, p.base, frames);
+    q.haut = q.base + frames;
+    return q;
+}
 
 } // namespace
 
@@ -47,37 +82,107 @@ void TivD::decouverte(std::int16_t row, std::int16_t col)
     // uncovered cell, so the stack never holds more frames than the board
     // has cells; reserving that much up front means it never moves, and
     // the pages past its deepest point are never touched.
-    std::vector<std::uint8_t> pile;
-    try {
-        pile.reserve(std::size_t(m_module.terrain.cellCount()));
-    } catch (const std::bad_alloc&) {
-        // Without the room up front the stack grows as it goes.
-    }
-    pile.push_back(0);
-    m_pileMax = 1;
+    const Terrain& terrain = m_module.terrain;
+    Pile pile = pileDe(std::size_t(terrain.cellCount()));
+    // The stack's ends live in locals while the fill runs: written through
+    // byte pointers, a structure's would be read again after every frame.
+    std::uint8_t* base = pile.base;
+    std::uint8_t* haut = pile.base;
+    std::uint8_t* fin = pile.fin;
+    *haut++ = 0;
+    std::size_t pileMax = 1;
+
+    // The grid shows the current cell only once the press is handled, so
+    // the fill reads the cells it looks at in place and makes current, at
+    // the end, the last one it looked at: where going cell by cell would
+    // have left it.
+    const int lignes = terrain.UBound1() + 1;
+    const int colonnes = terrain.UBound2() + 1;
     int r = row;
     int c = col;
-    while (!pile.empty()) {
-        std::uint8_t& suivant = pile.back();
-        if (suivant == voisinsFinis) {
-            pile.pop_back();
-            if (!pile.empty()) {
-                const int venu = pile.back() - 1;
-                r -= dLigne[venu];
-                c -= dColonne[venu];
-            }
-            continue;
+    int derniereLigne = row;
+    int derniereColonne = col;
+    // Looks at a neighbour on the board; true when it uncovered a cell with
+    // no mined neighbour, which the fill goes into next. The fill never
+    // reaches a mine: a cell with no mined neighbour has none around it.
+    const auto ouvre = [&](int vr, int vc) {
+        derniereLigne = vr;
+        derniereColonne = vc;
+        if (!grille->estVide(vr, vc))
+            return false;
+        affichcase(std::int16_t(vr), std::int16_t(vc));
+        return terrain(vr, vc) == 0;
+    };
+    while (haut != base) {
+        // The neighbours left to look at, in the order of dLigne and
+        // dColonne, each tested only against the edges it can cross.
+        unsigned k = haut[-1];
+        switch (k) {
+        case 0:
+            if (r + 1 < lignes && ouvre(r + 1, c))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 1:
+            if (r + 1 < lignes && c + 1 < colonnes && ouvre(r + 1, c + 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 2:
+            if (r + 1 < lignes && c > 0 && ouvre(r + 1, c - 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 3:
+            if (r > 0 && ouvre(r - 1, c))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 4:
+            if (r > 0 && c + 1 < colonnes && ouvre(r - 1, c + 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 5:
+            if (r > 0 && c > 0 && ouvre(r - 1, c - 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 6:
+            if (c > 0 && ouvre(r, c - 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        case 7:
+            if (c + 1 < colonnes && ouvre(r, c + 1))
+                break;
+            ++k;
+            [[fallthrough]];
+        default:
+            break;
         }
-        const int k = suivant++;
-        const int vr = r + dLigne[k];
-        const int vc = c + dColonne[k];
-        if (examine(vr, vc)) {
-            pile.push_back(0);
-            m_pileMax = std::max(m_pileMax, pile.size());
-            r = vr;
-            c = vc;
+        if (k < voisinsFinis) {
+            haut[-1] = std::uint8_t(k + 1);
+            if (haut == fin) {
+                pile.haut = haut;
+                pile = agrandie(std::move(pile));
+                base = pile.base;
+                haut = pile.haut;
+                fin = pile.fin;
+            }
+            *haut++ = 0;
+            pileMax = std::max(pileMax, std::size_t(haut - base));
+            r += dLigne[k];
+            c += dColonne[k];
+        } else if (--haut != base) {
+            const int venu = haut[-1] - 1;
+            r -= dLigne[venu];
+            c -= dColonne[venu];
         }
     }
+    grille->setRow(derniereLigne);
+    grille->setCol(derniereColonne);
+    m_pileMax = pileMax;
 }
 
 void TivD::affichcase(std::int16_t row, std::int16_t col)
