@@ -35,6 +35,11 @@ TexteCellules::Codes TexteCellules::alloue(std::size_t n)
                        -1, 0);
         if (p == MAP_FAILED)
             throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        // A fill walks the board down its columns, a row apart per step:
+        // in small pages nearly every step would need a new page mapping.
+        madvise(p, n, MADV_HUGEPAGE);
+#endif
         return Codes(static_cast<std::uint8_t*>(p), Liberation{n});
     }
     auto* p = static_cast<std::uint8_t*>(std::calloc(n, 1));
