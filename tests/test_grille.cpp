@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -282,4 +284,41 @@ TEST(Grille, ATextReadStaysValidWhileOthersAreWritten)
     }
     EXPECT_EQ(lu, "1");
     EXPECT_EQ(g.TextMatrix(19, 19), "t399");
+}
+
+TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::processEvents();
+    g.setRow(1);
+    g.setCol(1);
+
+    // Listeners hear every move and every text, as it happens.
+    auto spyCourante = std::make_unique<QSignalSpy>(&g, &Grille::celluleCouranteChange);
+    auto spyTexte = std::make_unique<QSignalSpy>(&g, &Grille::texteChange);
+    g.setRow(4);
+    g.setCol(5);
+    g.setText("3");
+    ASSERT_EQ(spyCourante->size(), 2);
+    EXPECT_EQ(spyCourante->at(1).at(0).toInt(), 4);
+    EXPECT_EQ(spyCourante->at(1).at(1).toInt(), 5);
+    ASSERT_EQ(spyTexte->size(), 1);
+    EXPECT_EQ(spyTexte->at(0).at(1).toInt(), 5);
+
+    // With nobody listening any more, the grid still keeps its state.
+    spyCourante.reset();
+    spyTexte.reset();
+    g.setRow(7);
+    g.setCol(0);
+    g.setText("$");
+    EXPECT_EQ(g.TextMatrix(7, 0), "$");
+    EXPECT_EQ(g.TextMatrix(4, 5), "3");
+
+    // Once back in the event loop, only the cell moved to is drawn darker.
+    QApplication::processEvents();
+    const QImage image = g.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), QColor(0, 128, 64));
+    for (const auto [r, c] : {std::pair(1, 1), std::pair(4, 5)})
+        EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
 }
