@@ -1,6 +1,9 @@
 // Presses on the board: where they land, flags, and both wins.
 #include "PartieFixe.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <cmath>
 #include <limits>
 
@@ -193,4 +196,20 @@ TEST_F(Souris, WrongFlagBlocksTheFlagWinUntilTakenOff)
     droit(1, 1);    // off again
     EXPECT_EQ(fenetre.nbmine->text(), "0");
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
+}
+
+TEST_F(Souris, PressesOnTheGridReachTheGame)
+{
+    plateau({"*..",
+             "...",
+             "..*"});
+    fenetre.show();
+    QApplication::processEvents();
+    QTest::mouseClick(grille.viewport(), Qt::RightButton, {}, grille.cellRect(0, 0).center());
+    EXPECT_EQ(grille.TextMatrix(0, 0), "$");
+    EXPECT_EQ(fenetre.nbmine->text(), "1");
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.cellRect(1, 1).center());
+    EXPECT_EQ(grille.TextMatrix(1, 1), "2");
+    EXPECT_TRUE(minuterie.Enabled());
+    EXPECT_TRUE(boite.appels.empty());
 }
