@@ -1,6 +1,7 @@
 // The largest custom board, 32767 x 32767 cells with a few mines: how long
-// a new game takes and how much memory it holds at its peak, and the same
-// for painting once the grid has scrolled to the far corner. Each phase
+// a new game takes and how much memory it holds at its peak, the same for
+// one press that opens the whole board in a single fill and ends the game,
+// and for painting once the grid has scrolled to the far corner. Each phase
 // resets the kernel's peak-resident mark first, so "pic_Mio" is the phase's
 // own high-water mark (the process's resident size included).
 #include "Fakes.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,59 @@ void BM_PeintureAuCoin(benchmark::State& state)
         state.SkipWithError("the far corner is not in view");
 }
 BENCHMARK(BM_PeintureAuCoin)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A real press on the grid, on the cell under the pointer.
+void presse(Grille& g, int row, int col, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    g.montreCellule(row, col);
+    QTest::mousePress(g.viewport(), bouton, {}, g.cellRect(row, col).center());
+}
+
+// The board opened by the fill is kept for the painting that follows: a
+// fill of the whole board is too long to run twice.
+std::unique_ptr<Partie> ouverte;
+
+void BM_RemplissageComplet(benchmark::State& state)
+{
+    ouverte = std::make_unique<Partie>();
+    ouverte->geante(1);
+    Grille& g = *ouverte->fenetre.grille;
+    // A zero cell: the one mine's only neighbours are at most one cell away.
+    const Terrain& t = ouverte->module.terrain;
+    const int row = t(0, 0) == 0 ? 0 : cote - 1;
+    const double avant = residentMio();
+    for (auto _ : state) {
+        remetPic();
+        presse(g, row, 0);
+    }
+    compteurs(state, avant);
+    state.counters["pile_max"] = double(ouverte->fenetre.pileMaxRemplissage());
+    const bool gagne = !ouverte->boite.appels.empty()
+                       && ouverte->boite.appels.back().prompt == QStringLiteral("TU ES L'ELU !");
+    if (!gagne || g.isEnabled() || ouverte->fenetre.nbdecouvertes != t.cellCount() - 1)
+        state.SkipWithError("one press did not open the board and win");
+}
+BENCHMARK(BM_RemplissageComplet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PeintureApresRemplissage(benchmark::State& state)
+{
+    if (!ouverte) {
+        state.SkipWithError("runs after BM_RemplissageComplet");
+        return;
+    }
+    Grille& g = *ouverte->fenetre.grille;
+    g.montreCellule(0, 0);
+    g.viewport()->repaint();
+    const double avant = residentMio();
+    for (auto _ : state) {
+        remetPic();
+        g.montreCellule(cote - 1, cote - 1);
+        g.viewport()->repaint();
+    }
+    compteurs(state, avant);
+    ouverte.reset();
+}
+BENCHMARK(BM_PeintureApresRemplissage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -2,7 +2,6 @@
 // stores and what it refuses, and the dialog's look.
 #include "Fakes.h"
 #include "Formperso.h"
-#include "GenerateurHorloge.h"
 #include "Images.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -21,13 +20,42 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
+// Replays the values queued, then draws at random: a test can put a few
+// mines where it wants them on any board.
+class GenerateurDirige final : public Generateur {
+public:
+    void Randomize() override {}
+    double Rnd() override
+    {
+        if (m_valeurs.empty())
+            return m_loi(m_moteur);
+        const double v = m_valeurs.front();
+        m_valeurs.pop_front();
+        return v;
+    }
+    // The draws that put the next mine at (row, col) of a rows x cols board.
+    void mine(int row, int col, int rows, int cols)
+    {
+        m_valeurs.push_back((row + 0.5) / rows);
+        m_valeurs.push_back((col + 0.5) / cols);
+    }
+
+private:
+    std::deque<double> m_valeurs;
+    std::mt19937_64 m_moteur{5};
+    std::uniform_real_distribution<double> m_loi{0.0, 1.0};
+};
+
 struct Perso : ::testing::Test {
-    GenerateurHorloge generateur{5};
+    GenerateurDirige generateur;
     Module1 module{generateur};
     BoiteFactice boite;
     ModalFactice modal;
@@ -484,4 +512,63 @@ TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)
     // Back to a small board: the memory of the large one goes.
     confirme("9", "9", "10");
     attendPartie(9, 9, 10);
+}
+
+namespace {
+
+// A real press on the grid, on the cell under the pointer.
+void presse(Grille& g, int row, int col, Qt::MouseButton bouton = Qt::LeftButton)
+{
+    g.montreCellule(row, col);
+    const QRect r = g.cellRect(row, col);
+    ASSERT_TRUE(g.viewport()->rect().contains(r.center())) << row << "," << col;
+    QTest::mousePress(g.viewport(), bouton, {}, r.center());
+}
+
+} // namespace
+
+TEST_F(Perso, LargestBoardTakesPressesWhereThePointerIs)
+{
+    constexpr int n = 32767;
+    generateur.mine(n - 1, n - 2, n, n);
+    generateur.mine(0, 1, n, n);
+    generateur.mine(n / 2, n / 2, n, n);
+    fenetre.show();
+    confirme("32767", "32767", "3");
+    attendPartie(n, n, 3);
+    Grille& g = *fenetre.grille;
+
+    presse(g, n - 1, n - 1);
+    EXPECT_EQ(g.TextMatrix(n - 1, n - 1), "1");
+    EXPECT_TRUE(minuterie.Enabled()) << "the first press starts the clock";
+    EXPECT_TRUE(minuterie.tic());
+    EXPECT_EQ(fenetre.timerr->text(), "01");
+
+    presse(g, n - 1, n - 2, Qt::RightButton);
+    EXPECT_EQ(g.TextMatrix(n - 1, n - 2), "$");
+    EXPECT_EQ(fenetre.nbmine->text(), "2");
+
+    presse(g, 0, 0);
+    EXPECT_EQ(g.TextMatrix(0, 0), "1");
+    EXPECT_EQ(fenetre.nbdecouvertes, 2);
+    EXPECT_EQ(g.TextMatrix(n - 2, n - 1), "") << "nothing else opened";
+}
+
+TEST_F(Perso, TallBoardOpensInOneFillAndIsWon)
+{
+    constexpr int rows = 32767;
+    constexpr int cols = 24;
+    generateur.mine(0, cols - 1, rows, cols);
+    fenetre.show();
+    confirme("32767", "24", "1");
+    attendPartie(rows, cols, 1);
+
+    presse(*fenetre.grille, rows - 1, 0);
+    EXPECT_EQ(fenetre.nbdecouvertes, std::int64_t(rows) * cols - 1);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
+    EXPECT_FALSE(fenetre.grille->isEnabled()) << "the game has ended";
+    EXPECT_EQ(fenetre.grille->TextMatrix(0, cols - 1), "#");
+    EXPECT_EQ(fenetre.grille->TextMatrix(0, cols - 2), "1");
+    EXPECT_EQ(fenetre.grille->TextMatrix(rows - 1, cols - 1), "0");
 }
