@@ -254,18 +254,24 @@ TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
             g.setCol(c);
             g.setText(QString::number(r + c));
         }
+        auto reste = [&](int r, int c) { return r < cas.rows2 && c < cas.cols2; };
         g.setRows(cas.rows2);
         g.setCols(cas.cols2);
-        for (const auto& [r, c] : ecrites) {
-            const bool reste = r < cas.rows2 && c < cas.cols2;
-            ASSERT_EQ(g.TextMatrix(r, c), reste ? QString::number(r + c) : QString()) << r << "," << c;
-        }
+        for (const auto& [r, c] : ecrites)
+            if (reste(r, c))
+                ASSERT_EQ(g.TextMatrix(r, c), QString::number(r + c)) << r << "," << c;
         EXPECT_EQ(g.TextMatrix(cas.rows2 - 1, cas.cols2 - 1),
                   cas.rows2 - 1 == hr && cas.cols2 - 1 == hc ? QString::number(hr + hc) : QString());
+
+        // Back to the first size: the cells that went away come back empty.
+        g.setRows(cas.rows);
+        g.setCols(cas.cols);
+        for (const auto& [r, c] : ecrites)
+            ASSERT_EQ(g.TextMatrix(r, c), reste(r, c) ? QString::number(r + c) : QString())
+                << r << "," << c;
         g.Clear();
         for (const auto& [r, c] : ecrites)
-            if (r < cas.rows2 && c < cas.cols2)
-                ASSERT_EQ(g.TextMatrix(r, c), "") << r << "," << c;
+            ASSERT_EQ(g.TextMatrix(r, c), "") << r << "," << c;
     }
 }
 
