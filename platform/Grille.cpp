@@ -117,16 +117,6 @@ void Grille::disconnectNotify(const QMetaMethod& signal)
     QAbstractScrollArea::disconnectNotify(signal);
 }
 
-void Grille::setText(const QString& texte)
-{
-    if (m_row >= Rows() || m_col >= Cols())
-        return;
-    m_textes.ecrit(m_row, m_col, texte);
-    redessineCellule(m_row, m_col);
-    if (m_ecouteTexte)
-        emit texteChange(m_row, m_col);
-}
-
 void Grille::Clear()
 {
     m_textes.efface();

@@ -56,7 +56,19 @@ public:
     {
         return m_row < Rows() && m_col < Cols() ? m_textes.texte(m_row, m_col) : m_vide;
     }
-    void setText(const QString& texte);
+    void setText(const QString& texte)
+    {
+        if (m_row >= Rows() || m_col >= Cols())
+            return;
+        m_textes.ecrit(m_row, m_col, texte);
+        // A fill writes millions of cells and few of them show: only a
+        // cell in view asks for a repaint.
+        if (m_defilementAJour && m_row >= m_vueLigne0 && m_row <= m_vueLigne1
+            && m_col >= m_vueCol0 && m_col <= m_vueCol1)
+            redessineCellule(m_row, m_col);
+        if (m_ecouteTexte)
+            emit texteChange(m_row, m_col);
+    }
     // The text of any cell, without moving the current cell.
     const QString& TextMatrix(int row, int col) const { return m_textes.texte(row, col); }
     // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
