@@ -5,6 +5,7 @@
 void Axe::redimensionne(int n)
 {
     m_tailles.resize(std::size_t(std::max(n, 0)), m_parDefaut);
+    m_nombre = int(m_tailles.size());
     m_aJour = false;
 }
 

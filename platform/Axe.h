@@ -13,7 +13,8 @@ class Axe {
 public:
     explicit Axe(int tailleParDefaut) : m_parDefaut(tailleParDefaut) {}
 
-    int nombre() const { return int(m_tailles.size()); }
+    // Kept apart from the sizes: the grid asks it at every cell it reads.
+    int nombre() const { return m_nombre; }
     // Keeps the sizes that stay; new entries take the default size.
     void redimensionne(int n);
 
@@ -38,6 +39,7 @@ private:
     void calculeDebuts() const;
 
     int m_parDefaut;
+    int m_nombre = 0;
     std::vector<std::int32_t> m_tailles;
     // Running sums, rebuilt on the first query after a change, so setting
     // every row's height one by one stays linear.
