@@ -25,17 +25,12 @@ struct Pile {
     std::uint8_t* fin = nullptr;
 };
 
-// Room for `frames` frames, or less when the machine will not give it: the
-// stack then grows as it goes. The storage is left as it comes, so only the
+// Room for `frames` frames. The storage is left as it comes, so only the
 // pages the fill reaches are ever touched.
 Pile pileDe(std::size_t frames)
 {
     Pile p;
-    p.octets.reset(new (std::nothrow) std::uint8_t[frames]);
-    if (!p.octets) {
-        frames = std::min<std::size_t>(frames, 1 << 16);
-        p.octets.reset(new std::uint8_t[frames]);
-    }
+    p.octets.reset(new std::uint8_t[frames]);
     p.base = p.haut = p.octets.get();
     p.fin = p.base + frames;
     return p;
@@ -83,7 +78,13 @@ void TivD::decouverte(std::int16_t row, std::int16_t col)
     // has cells; reserving that much up front means it never moves, and
     // the pages past its deepest point are never touched.
     const Terrain& terrain = m_module.terrain;
-    Pile pile = pileDe(std::size_t(terrain.cellCount()));
+    Pile pile;
+    try {
+        pile = pileDe(std::size_t(terrain.cellCount()));
+    } catch (const std::bad_alloc&) {
+        // Without that much room the stack grows as it goes.
+        pile = pileDe(std::size_t(1) << 16);
+    }
     // The stack's ends live in locals while the fill runs: written through
     // byte pointers, a structure's would be read again after every frame.
     std::uint8_t* base = pile.base;
