@@ -225,7 +225,10 @@ void Grille::majVue()
 {
     const int x0 = horizontalScrollBar()->value();
     const int y0 = verticalScrollBar()->value();
-    const QSize vue = m_vue;
+    // The bars settle after the ranges are set, so the viewport may still
+    // have its old size: take the larger of the two, since a repaint asked
+    // for a cell out of view costs nothing, and one missed leaves it stale.
+    const QSize vue = m_vue.expandedTo(viewport()->size());
     auto plage = [](const Axe& axe, int debut, int longueur, int& premier, int& dernier) {
         premier = 0;
         dernier = -1;
@@ -281,6 +284,13 @@ void Grille::redessineCellule(int row, int col)
         return; // the whole view is to be painted anyway
     if (row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0 && col <= m_vueCol1)
         viewport()->update(cellRect(row, col));
+}
+
+bool Grille::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        majVue();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void Grille::resizeEvent(QResizeEvent* event)

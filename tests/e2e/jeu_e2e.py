@@ -198,7 +198,8 @@ class Jeu:
 
     def menu(self, titre, item):
         barre = self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "menu bar")
-        entete = self.b.cherche(barre, lambda o: o.name == titre and o.getRoleName() == "menu")
+        entete = next(barre.getChildAtIndex(i) for i in range(barre.childCount)
+                      if barre.getChildAtIndex(i).name == titre)
         self.b.clic_sur(entete)
         cible = attend(lambda: self._item_visible(item), "the menu item " + item)
         self.b.clic_sur(cible)
@@ -238,8 +239,11 @@ def verifie(condition, message):
 
 
 def attend_texte(jeu, r, c, pas_vide=True, delai=10.0):
-    return attend(lambda: jeu.texte(r, c) if (jeu.texte(r, c) != "") == pas_vide else None,
-                  "cell (%d, %d) to change" % (r, c), delai)
+    """Waits until the cell shows some text (or, with pas_vide False, none)."""
+    def lu():
+        texte = jeu.texte(r, c)
+        return (texte,) if (texte != "") == pas_vide else None
+    return attend(lu, "cell (%d, %d) to change" % (r, c), delai)[0]
 
 
 def nouvelle_partie(jeu):
@@ -316,6 +320,12 @@ def joue_jusqu_a_perdre(jeu, r0, c0):
                 verifie(sum(t == "#" for ligne in textes for t in ligne) == 9,
                         "the nine other mines show #")
                 verifie(textes[r0][c0] == "X", "the wrong flag shows X")
+                # At the end every mine shows: "#", "@", or "$" for a flag on one.
+                faux = [(r, c) for r in range(9) for c in range(9) if textes[r][c].isdigit() and
+                        int(textes[r][c]) != sum(textes[i][j] in ("#", "@", "$")
+                                                 for i in range(max(r - 1, 0), min(r + 2, 9))
+                                                 for j in range(max(c - 1, 0), min(c + 2, 9)))]
+                verifie(not faux, "every count shown matches the mines around it %s" % faux)
                 grille = jeu.grille()
                 verifie(not grille.getState().contains(jeu.b.at.STATE_ENABLED), "the grid is disabled")
                 jeu.photo("04-fin-de-partie")

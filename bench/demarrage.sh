@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Start-up as a player sees it: from launching the program to its window
+# shown, ten times, and the resident memory of the first game (level 0).
+# Run inside tests/e2e/session.sh:
+#   tests/e2e/session.sh bench/demarrage.sh build/app/vesk-ombrel-demineur
+set -euo pipefail
+exe="$1"
+temps=()
+for i in $(seq 10); do
+    debut=$(date +%s%N)
+    "$exe" &
+    pid=$!
+    # xdotool's own --sync waits half a second between looks: poll closer.
+    until xdotool search --onlyvisible --name '^Vesk Ombrel Demineur$' >/dev/null 2>&1; do
+        sleep 0.005
+    done
+    fin=$(date +%s%N)
+    temps+=($(((fin - debut) / 1000000)))
+    if [ "$i" -eq 10 ]; then
+        sleep 1
+        echo "resident memory at level 0: $(grep VmRSS /proc/$pid/status | awk '{print $2/1024 " MiB"}')"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
+echo "start to shown window (ms): ${temps[*]}"
+printf '%s\n' "${temps[@]}" | sort -n | awk '{a[NR]=$1} END {print "median (ms): " (a[5]+a[6])/2}'
