@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -94,12 +93,13 @@ TEST_F(Parties, RandomPressesKeepTheGameConsistent)
 {
     fenetre.Form_Load();
     fenetre.show();
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int parties = 0;
     int pertes = 0;
     int victoires = 0;
 
-    while (parties < 3000 && std::chrono::steady_clock::now() < limite) {
+    // A fixed number of games from fixed seeds: the same run every time,
+    // however slow the build or busy the machine.
+    while (parties < 1500) {
         nouvellePartie();
         ++parties;
         const std::int64_t cases = std::int64_t(fenetre.grille->Rows()) * fenetre.grille->Cols();
