@@ -2,7 +2,7 @@
 // and a single press on a count. The window is shown (offscreen), so the
 // cells in view are repainted as in a game. "pile_octets_par_case" is the
 // fill's deepest stack over the cells of the board: its extra memory.
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -19,14 +19,7 @@
 namespace {
 
 // A window with the runtime's services stood in for, so nothing waits.
-struct Partie {
-    GenerateurHorloge generateur{5};
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+struct Partie : JeuFactice {
 
     // A board of cote x cote cells, with one mine at its centre or none.
     Partie(int cote, bool mineAuCentre)

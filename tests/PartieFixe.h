@@ -3,7 +3,7 @@
 // A window on a board drawn in the test: '*' is a mine, any other character
 // a cell without one. The game is started as usual and its board replaced.
 #include "Conversions.h"
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -17,14 +17,7 @@
 #include <string>
 #include <vector>
 
-struct PartieFixe : ::testing::Test {
-    GenerateurHorloge generateur{7};
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+struct PartieFixe : ::testing::Test, JeuFactice {
     Grille& grille = *fenetre.grille;
 
     static constexpr float milieu = 125; // twips to the centre of a cell

@@ -1,6 +1,6 @@
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -15,14 +15,7 @@
 
 namespace {
 
-struct Jeu : ::testing::Test {
-    GenerateurHorloge generateur{3};
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+struct Jeu : ::testing::Test, JeuFactice {
 
     void coche(bool e, bool m, bool h, bool p)
     {

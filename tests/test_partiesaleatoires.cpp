@@ -1,6 +1,6 @@
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "GenerateurFixe.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -20,14 +20,7 @@ namespace {
 const QString perdu = QStringLiteral("THE OMBREL HAS YOU...");
 const QString gagne = QStringLiteral("TU ES L'ELU !");
 
-struct Parties : ::testing::Test {
-    GenerateurFixe generateur{1};
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+struct Parties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     std::mt19937 hasard{20261213};
 
     int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); }

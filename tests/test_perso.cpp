@@ -1,6 +1,6 @@
 // The custom level: its command, the dialog's defaults, what "Confirmer"
 // stores and what it refuses, and the dialog's look.
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "Formperso.h"
 #include "Images.h"
 #include "Grille.h"
@@ -54,14 +54,7 @@ private:
     std::uniform_real_distribution<double> m_loi{0.0, 1.0};
 };
 
-struct Perso : ::testing::Test {
-    GenerateurDirige generateur;
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+struct Perso : ::testing::Test, JeuFacticeAvec<GenerateurDirige> {
 
     Perso() { fenetre.Form_Load(); }
 

@@ -6,9 +6,11 @@
 #include "TivD.h"
 
 // The main window over the board model, with every runtime service stood
-// in for.
-struct JeuFactice {
-    GenerateurHorloge generateur{3};
+// in for. The generator is the test's choice: the game's own by default,
+// or one that replays or repeats its draws.
+template <class G = GenerateurHorloge>
+struct JeuFacticeAvec {
+    G generateur;
     Module1 module{generateur};
     BoiteFactice boite;
     ModalFactice modal;
@@ -16,3 +18,5 @@ struct JeuFactice {
     MinuterieFactice minuterie;
     TivD fenetre{module, {boite, modal, fin, minuterie}};
 };
+
+using JeuFactice = JeuFacticeAvec<>;
