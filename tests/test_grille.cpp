@@ -1,6 +1,7 @@
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
 #include "Grille.h"
+#include "GrilleDeJeu.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,21 +16,6 @@
 #include <utility>
 
 namespace {
-
-// A grid of rows x cols cells of 250 twips, sized like a game sizes it.
-void dimensionne(Grille& g, int rows, int cols)
-{
-    g.setRows(rows);
-    g.setCols(cols);
-    g.Clear();
-    for (int i = 0; i < rows; ++i)
-        g.setRowHeight(i, 250);
-    for (int j = 0; j < cols; ++j)
-        g.setColWidth(j, 250);
-    g.setWidth(float(cols * 250 + 250));
-    g.setHeight(float(rows * 250 + 250));
-    g.show();
-}
 
 // The cell a game derives from a press: round half to even, divide by 250.
 int celluleDuJeu(float t)

@@ -1,6 +1,7 @@
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
 #include "Grille.h"
+#include "GrilleDeJeu.h"
 #include "GrilleAccessible.h"
 
 #include <QAccessible>
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-void dimensionne(Grille& g, int rows, int cols)
-{
-    g.setRows(rows);
-    g.setCols(cols);
-    g.Clear();
-    for (int i = 0; i < rows; ++i)
-        g.setRowHeight(i, 250);
-    for (int j = 0; j < cols; ++j)
-        g.setColWidth(j, 250);
-    g.setWidth(float(cols * 250 + 250));
-    g.setHeight(float(rows * 250 + 250));
-    g.show();
-}
 
 void ecrit(Grille& g, int row, int col, const QString& texte)
 {
