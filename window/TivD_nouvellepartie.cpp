@@ -26,7 +26,6 @@ void TivD::icon_Click()
 
 void TivD::initt()
 {
-    ++m_partie;
     // What a board too large for this machine must leave as it was: the
     // game in progress goes on.
     const bool horloge = Timerdem.Enabled();
@@ -70,6 +69,9 @@ void TivD::initt()
                                 BoiteMessage::vbOKOnly);
         return;
     }
+    // From here on the game in progress is gone: a message of its still
+    // waiting must not end this one.
+    ++m_partie;
     m_module.posemines(m_module.terrain, m_module.totalmines);
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 
