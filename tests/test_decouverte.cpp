@@ -1,6 +1,8 @@
 // Uncovering: one cell, the flood fill, the loss and the end-of-game marks.
 #include "PartieFixe.h"
 
+#include <QTimer>
+
 #include <random>
 
 namespace {
@@ -224,4 +226,17 @@ TEST_F(Decouverte, FillStackStaysWithinOneByteACell)
     EXPECT_EQ(fenetre.nbdecouvertes, 3000);
     EXPECT_LE(fenetre.pileMaxRemplissage(), 3000u);
     EXPECT_EQ(grille.TextMatrix(0, 2999), "0");
+}
+
+TEST_F(Decouverte, LongFillLetsTheClockTickAndTheWindowRepaint)
+{
+    // A fill of a million cells and more must not freeze the window: timers
+    // and repaints get their turn while it runs.
+    plateau(std::vector<std::string>(1200, std::string(1200, '.')));
+    std::int64_t ouvertesAuTic = -1;
+    QTimer::singleShot(0, [&] { ouvertesAuTic = fenetre.nbdecouvertes; });
+    fenetre.decouverte(0, 0);
+    EXPECT_EQ(fenetre.nbdecouvertes, 1200 * 1200);
+    EXPECT_GT(ouvertesAuTic, 0) << "the timer came during the fill";
+    EXPECT_LT(ouvertesAuTic, 1200 * 1200);
 }

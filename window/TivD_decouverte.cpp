@@ -5,6 +5,8 @@
 #include "Conversions.h"
 #include "Grille.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,8 @@ namespace {
 constexpr int dLigne[8] = {1, 1, 1, -1, -1, -1, 0, 0};
 constexpr int dColonne[8] = {0, 1, -1, 0, 1, -1, -1, 1};
 constexpr std::uint8_t voisinsFinis = 8;
+// About five milliseconds of a fill's work; a power of two.
+constexpr std::uint32_t cellulesEntreRespirations = 1u << 18;
 
 // The fill's stack: its storage, and the frames in use from base to haut.
 struct Pile {
@@ -106,12 +110,18 @@ void TivD::decouverte(std::int16_t row, std::int16_t col)
     // Looks at a neighbour on the board; true when it uncovered a cell with
     // no mined neighbour, which the fill goes into next. The fill never
     // reaches a mine: a cell with no mined neighbour has none around it.
+    // A fill over a huge board runs for seconds: every so many cells the
+    // window repaints and the clock ticks, while presses and menus wait
+    // until the fill is done, so nothing can change the board under it.
+    std::uint32_t ouvertes = 0;
     const auto ouvre = [&](int vr, int vc) {
         derniereLigne = vr;
         derniereColonne = vc;
         if (!grille->estVide(vr, vc))
             return false;
         affichcase(std::int16_t(vr), std::int16_t(vc));
+        if ((++ouvertes & (cellulesEntreRespirations - 1)) == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return terrain(vr, vc) == 0;
     };
     while (haut != base) {
