@@ -4,7 +4,7 @@
 // and for painting once the grid has scrolled to the far corner. Each phase
 // resets the kernel's peak-resident mark first, so "pic_Mio" is the phase's
 // own high-water mark (the process's resident size included).
-#include "Fakes.h"
+#include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
@@ -51,15 +51,7 @@ void remetPic()
 }
 
 // A window with the runtime's services stood in for, so nothing waits.
-struct Partie {
-    GenerateurHorloge generateur{11};
-    Module1 module{generateur};
-    BoiteFactice boite;
-    ModalFactice modal;
-    FinFactice fin;
-    MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
-
+struct Partie : JeuFactice {
     Partie()
     {
         fenetre.Form_Load();
@@ -85,6 +77,17 @@ void compteurs(benchmark::State& state, double avant)
     state.counters["apres_Mio"] = residentMio();
 }
 
+// Paints the far corner once per iteration and reports time and memory.
+void peintAuCoin(benchmark::State& state, Grille& g, double avant)
+{
+    for (auto _ : state) {
+        remetPic();
+        g.montreCellule(cote - 1, cote - 1);
+        g.viewport()->repaint();
+    }
+    compteurs(state, avant);
+}
+
 void BM_NouvellePartieGeante(benchmark::State& state)
 {
     auto partie = std::make_unique<Partie>();
@@ -106,12 +109,7 @@ void BM_PeintureAuCoin(benchmark::State& state)
     QApplication::processEvents();
     Grille& g = *partie->fenetre.grille;
     const double avant = residentMio();
-    for (auto _ : state) {
-        remetPic();
-        g.montreCellule(cote - 1, cote - 1);
-        g.viewport()->repaint();
-    }
-    compteurs(state, avant);
+    peintAuCoin(state, g, avant);
     if (!g.viewport()->rect().intersects(g.cellRect(cote - 1, cote - 1)))
         state.SkipWithError("the far corner is not in view");
 }
@@ -160,12 +158,7 @@ void BM_PeintureApresRemplissage(benchmark::State& state)
     g.montreCellule(0, 0);
     g.viewport()->repaint();
     const double avant = residentMio();
-    for (auto _ : state) {
-        remetPic();
-        g.montreCellule(cote - 1, cote - 1);
-        g.viewport()->repaint();
-    }
-    compteurs(state, avant);
+    peintAuCoin(state, g, avant);
     ouverte.reset();
 }
 BENCHMARK(BM_PeintureApresRemplissage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
