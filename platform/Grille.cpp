@@ -278,12 +278,9 @@ void Grille::montreCellule(int row, int col)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - vue.bottom());
 }
 
-void Grille::redessineCellule(int row, int col)
+void Grille::repeintCellule(int row, int col)
 {
-    if (!m_defilementAJour)
-        return; // the whole view is to be painted anyway
-    if (row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0 && col <= m_vueCol1)
-        viewport()->update(cellRect(row, col));
+    viewport()->update(cellRect(row, col));
 }
 
 bool Grille::viewportEvent(QEvent* event)

@@ -61,11 +61,7 @@ public:
         if (m_row >= Rows() || m_col >= Cols())
             return;
         m_textes.ecrit(m_row, m_col, texte);
-        // A fill writes millions of cells and few of them show: only a
-        // cell in view asks for a repaint.
-        if (m_defilementAJour && m_row >= m_vueLigne0 && m_row <= m_vueLigne1
-            && m_col >= m_vueCol0 && m_col <= m_vueCol1)
-            redessineCellule(m_row, m_col);
+        redessineCellule(m_row, m_col);
         if (m_ecouteTexte)
             emit texteChange(m_row, m_col);
     }
@@ -137,7 +133,15 @@ private:
     void differeDefilement();
     void assureDefilement() const;
     void majVue();
-    void redessineCellule(int row, int col);
+    // A fill writes millions of cells and few of them show: only a cell in
+    // view asks for a repaint, and none while the whole view waits for one.
+    void redessineCellule(int row, int col)
+    {
+        if (m_defilementAJour && row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0
+            && col <= m_vueCol1)
+            repeintCellule(row, col);
+    }
+    void repeintCellule(int row, int col);
     void changeCourante(int row, int col)
     {
         if (row == m_row && col == m_col)
