@@ -1,6 +1,7 @@
 #include "Formperso.h"
 
 #include "Conversions.h"
+#include "Ecran.h"
 #include "Images.h"
 #include "Twips.h"
 
@@ -190,13 +191,8 @@ void Formperso::centreSurProprietaire()
     const QSize marges = cadre.size() - proprietaire->geometry().size();
     QRect place(QPoint(), size() + marges);
     place.moveCenter(cadre.center());
-    if (const QScreen* ecran = proprietaire->screen()) {
-        const QRect libre = ecran->availableGeometry();
-        place.moveRight(std::min(place.right(), libre.right()));
-        place.moveBottom(std::min(place.bottom(), libre.bottom()));
-        place.moveLeft(std::max(place.left(), libre.left()));
-        place.moveTop(std::max(place.top(), libre.top()));
-    }
+    if (const QScreen* ecran = proprietaire->screen())
+        place = dansLEcran(place, ecran->availableGeometry());
     move(place.topLeft());
 }
 

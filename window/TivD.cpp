@@ -1,6 +1,7 @@
 #include "TivD.h"
 
 #include "BoutonImage.h"
+#include "Ecran.h"
 #include "Fond.h"
 #include "Grille.h"
 #include "Images.h"
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 
 namespace {
 
@@ -164,12 +164,8 @@ void TivD::appliqueTaille()
     // A window grown past an edge of the screen comes back inside it, so
     // its scroll bars stay within reach.
     if (isVisible() && screen()) {
-        const QRect libre = screen()->availableGeometry();
-        QRect place(frameGeometry().topLeft(), exterieur);
-        place.moveRight(std::min(place.right(), libre.right()));
-        place.moveBottom(std::min(place.bottom(), libre.bottom()));
-        place.moveLeft(std::max(place.left(), libre.left()));
-        place.moveTop(std::max(place.top(), libre.top()));
+        const QRect place =
+            dansLEcran(QRect(frameGeometry().topLeft(), exterieur), screen()->availableGeometry());
         if (place.topLeft() != frameGeometry().topLeft())
             move(place.topLeft());
     }
