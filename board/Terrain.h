@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zeros.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,17 +47,7 @@ private:
         return std::size_t(row) * std::size_t(m_cols) + std::size_t(col);
     }
 
-    // How the cells were obtained, so they go back the same way.
-    struct Liberation {
-        std::size_t octetsNoyau; // 0: from calloc
-        void operator()(std::int16_t* p) const;
-    };
-    using Cellules = std::unique_ptr<std::int16_t[], Liberation>;
-    static Cellules alloue(std::size_t n);
-
     int m_rows = 0;
     int m_cols = 0;
-    // Zeroed memory that the kernel hands out lazily, so a huge board costs
-    // memory only where the game writes or reads it.
-    Cellules m_cells;
+    Zeros<std::int16_t> m_cells;
 };

@@ -2,16 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
-
-#include <sys/mman.h>
-
-namespace {
-
-// Past this size the codes come straight from the kernel.
-constexpr std::size_t seuilNoyau = std::size_t(256) << 10;
-
-} // namespace
 
 TexteCellules::TexteCellules()
 {
@@ -23,44 +13,11 @@ TexteCellules::TexteCellules()
     std::fill(std::begin(m_parCaractere), std::end(m_parCaractere), codeAutre);
 }
 
-TexteCellules::Codes TexteCellules::alloue(std::size_t n)
-{
-    n = std::max<std::size_t>(n, 1);
-    // A big grid comes straight from the kernel: its zeroed pages cost
-    // memory only once a cell on them is written, and they go back as soon
-    // as the grid is cleared or resized instead of lingering in the heap
-    // beside their successor.
-    if (n >= seuilNoyau) {
-        void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                       -1, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        // A fill walks the board down its columns, a row apart per step:
-        // in small pages nearly every step would need a new page mapping.
-        madvise(p, n, MADV_HUGEPAGE);
-#endif
-        return Codes(static_cast<std::uint8_t*>(p), Liberation{n});
-    }
-    auto* p = static_cast<std::uint8_t*>(std::calloc(n, 1));
-    if (!p)
-        throw std::bad_alloc();
-    return Codes(p, Liberation{0});
-}
-
-void TexteCellules::Liberation::operator()(std::uint8_t* p) const
-{
-    if (octetsNoyau == 0)
-        std::free(p);
-    else
-        munmap(p, octetsNoyau);
-}
-
 void TexteCellules::redimensionne(int rows, int cols)
 {
     if (rows == m_rows && cols == m_cols)
         return;
-    Codes nouveaux = alloue(std::size_t(rows) * std::size_t(cols));
+    Codes nouveaux = alloueZeros<std::uint8_t>(std::size_t(rows) * std::size_t(cols));
     const int lignes = std::min(rows, m_rows);
     const int colonnes = std::min(cols, m_cols);
     for (int r = 0; r < lignes; ++r) {
@@ -86,7 +43,7 @@ void TexteCellules::redimensionne(int rows, int cols)
 
 void TexteCellules::efface()
 {
-    m_codes = alloue(std::size_t(m_rows) * std::size_t(m_cols));
+    m_codes = alloueZeros<std::uint8_t>(std::size_t(m_rows) * std::size_t(m_cols));
     m_autres.clear();
 }
 

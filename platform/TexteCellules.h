@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zeros.h"
+
 #include <QHash>
 #include <QString>
 
@@ -57,13 +59,7 @@ private:
     }
     const QString& autre(int row, int col) const;
 
-    // How the codes were obtained, so they go back the same way.
-    struct Liberation {
-        std::size_t octetsNoyau; // 0: from calloc
-        void operator()(std::uint8_t* p) const;
-    };
-    using Codes = std::unique_ptr<std::uint8_t[], Liberation>;
-    static Codes alloue(std::size_t n);
+    using Codes = Zeros<std::uint8_t>;
 
     int m_rows = 0;
     int m_cols = 0;

@@ -1,0 +1,63 @@
+#include "Zeros.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// Past this size the storage comes straight from the kernel.
+constexpr std::size_t seuilNoyau = std::size_t(256) << 10;
+constexpr std::size_t grandePage = std::size_t(2) << 20;
+
+} // namespace
+
+void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation)
+{
+    octets = std::max<std::size_t>(octets, 1);
+    if (octets < seuilNoyau) {
+        void* p = std::calloc(octets, 1);
+        if (!p)
+            throw std::bad_alloc();
+        liberation.octetsNoyau = 0;
+        return p;
+    }
+    // Cells are reached all over (mines land at random, a fill walks down
+    // the columns a row apart per step), so the storage is laid out in huge
+    // pages where the kernel allows them: a 10000 x 10000 board then costs a
+    // hundred page faults instead of fifty thousand. The size is rounded to
+    // small pages only: the tail past the last whole huge page stays in
+    // small ones, so the storage costs no more than its cells.
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t taille = (octets + page - 1) / page * page;
+    void* brut = mmap(nullptr, taille + grandePage, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (brut == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* debutBrut = static_cast<char*>(brut);
+    const auto adresse = reinterpret_cast<std::uintptr_t>(brut);
+    char* debut = debutBrut + ((grandePage - adresse % grandePage) % grandePage);
+    // Only the aligned part is kept.
+    if (debut > debutBrut)
+        munmap(debutBrut, std::size_t(debut - debutBrut));
+    char* fin = debut + taille;
+    if (fin < debutBrut + taille + grandePage)
+        munmap(fin, std::size_t(debutBrut + taille + grandePage - fin));
+#ifdef MADV_HUGEPAGE
+    madvise(debut, taille, MADV_HUGEPAGE);
+#endif
+    liberation.octetsNoyau = taille;
+    return debut;
+}
+
+void LiberationZeros::operator()(void* p) const
+{
+    if (octetsNoyau == 0)
+        std::free(p);
+    else
+        munmap(p, octetsNoyau);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+// Zeroed storage for the cells of a board or of a grid. Small arrays come
+// from the heap; large ones straight from the kernel, which hands out
+// zeroed pages lazily (a huge board costs memory only where the game
+// writes or reads it) and takes them back as soon as they are replaced,
+// instead of leaving them in the heap beside their successor.
+struct LiberationZeros {
+    std::size_t octetsNoyau = 0; // 0: from the heap
+    void operator()(void* p) const;
+};
+
+template <class T>
+using Zeros = std::unique_ptr<T[], LiberationZeros>;
+
+// At least one byte; throws std::bad_alloc when the machine has no room.
+void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation);
+
+template <class T>
+Zeros<T> alloueZeros(std::size_t n)
+{
+    LiberationZeros liberation;
+    void* p = alloueZerosBrut(n * sizeof(T), liberation);
+    return Zeros<T>(static_cast<T*>(p), liberation);
+}
