@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QWindow>
 
-
 namespace {
 
 const QColor vert(0, 255, 0);
