@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures into the folder given on the command line:
 //     dessine_images assets/images
 // The build's "images" target runs it on the source tree.

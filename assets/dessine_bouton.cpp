@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game button's picture: a dark, green-tinted photograph of someone
 // in dark glasses with both hands raised to the head, in front of green
 // streaks, inside black margins. The button shows only its middle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backdrop: streams of small glyphs falling on a black ground, bright at
 // the head and darkening along the trail, and a few phrases spelt downwards
 // in larger capitals.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon: a black ball with a bright-green splash across it and a
 // white highlight, a grey rim with dark-blue specks, and its grey shadow
 // falling to the lower left. One design at every size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Windows .ico: the 16-colour 32 x 32 picture as a 4-bit bitmap with its
 // transparency mask, so that every version of Windows reads it, then the
 // larger full-colour sizes as PNG.

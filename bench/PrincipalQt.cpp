@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of the benchmarks that need widgets: one QApplication,
 // offscreen unless told otherwise.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building boards: dimterrain then the mine placement, from the easy board
 // to 10000 x 10000 cells with one mine in ten.
 #include "GenerateurHorloge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering on large boards: a fill that opens a whole board without mines,
 // and a single press on a count. The window is shown (offscreen), so the
 // cells in view are repainted as in a game. "pile_octets_par_case" is the

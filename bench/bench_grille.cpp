@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole new game in the window (board, grid and window sizes), and
 // painting a screenful of the grid, offscreen.
 #include "Fakes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest custom board, 32767 x 32767 cells with a few mines: how long
 // a new game takes and how much memory it holds at its peak, the same for
 // one press that opens the whole board in a single fill and ends the game,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up as a player sees it: from launching the program to its window
 # shown, ten times, and the resident memory of the first game (level 0).
 # Run inside tests/e2e/session.sh:

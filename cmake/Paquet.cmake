@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the game: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME "vesk-ombrel-demineur")
 set(CPACK_PACKAGE_VENDOR "Vesk Ombrel")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian 12 packages the game and its tests need, and a function that
 # installs the missing ones. Sourced by run.sh, test.sh and .ci/run.
 PAQUETS=(

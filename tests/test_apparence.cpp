@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look: where every control sits, its fonts and colours,
 // and what the window shows once drawn.
 #include "Fond.h"

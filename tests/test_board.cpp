@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: sizes per level, mine placement and neighbour counts.
 #include "GenerateurRejoue.h"
 #include "GenerateurHorloge.h"

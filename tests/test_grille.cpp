@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
 #include "Grille.h"

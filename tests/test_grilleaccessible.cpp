@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
 #include "Grille.h"

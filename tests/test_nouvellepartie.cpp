@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
 #include "JeuFactice.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
 #include "JeuFactice.h"

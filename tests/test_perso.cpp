@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom level: its command, the dialog's defaults, what "Confirmer"
 // stores and what it refuses, and the dialog's look.
 #include "JeuFactice.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform can throw at the window from outside: presses far off
 // the board or at impossible positions, events while a message box waits,
 // a new game asked for from inside that wait, and odd window sizes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering cells: the flood fill, one cell, and the end-of-game display.
 // The grid's text is the only record of what the player sees in a cell.
 #include "TivD.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: one second more at each tick of Timerdem while it runs.
 #include "TivD.h"
 

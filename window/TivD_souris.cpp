@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A press on the board: the cell under the pointer, uncovering and the win
 // by uncovering, flags and the win by flags.
 #include "TivD.h"

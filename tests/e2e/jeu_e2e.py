@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real game in a real X server as a person would: clicks with
 xdotool at pixel positions worked out from the window's twips layout, and
 reads the window back through the accessibility bus.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private desktop: an X server, a session bus, the
 # accessibility bus and a window manager, all stopped again afterwards.
 # Exits 77 (skipped) when no X server can be started here.
