@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Module1.h"
 
+#include "Zeros.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
-#include <vector>
+
+#if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -33,6 +38,19 @@ inline std::int16_t estMine(std::int16_t v)
 int tire(double r, int n)
 {
     return std::min(static_cast<int>(r * n), n - 1);
+}
+
+// Asks for the cache line of a cell about to be written, where the compiler
+// has a way to say so; elsewhere the placement is only slower.
+inline void prechargePourEcrire(const void* p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p, 1);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
+#else
+    (void)p;
+#endif
 }
 
 } // namespace
@@ -150,7 +168,7 @@ void Module1::marqueTirages(Terrain& board, std::int64_t combien, std::int16_t m
         while (enFile < avance && enFile < reste) {
             const int row = tire(m_generateur.Rnd(), R);
             const int col = tire(m_generateur.Rnd(), C);
-            __builtin_prefetch(&board(row, col), 1);
+            prechargePourEcrire(&board(row, col));
             file[(tete + enFile) % avance] = {row, col};
             ++enFile;
         }
@@ -172,13 +190,13 @@ void Module1::compteVoisins(Terrain& board)
     // rows already counted still show where their mines are.
     const int R = board.rows();
     const int C = board.cols();
-    const std::vector<std::int16_t> vide(std::size_t(C), 0);
-    std::vector<std::int16_t> colonnes(std::size_t(C) + 2, 0);
-    std::int16_t* trois = colonnes.data() + 1;
+    const Zeros<std::int16_t> vide = alloueZeros<std::int16_t>(std::size_t(C));
+    const Zeros<std::int16_t> colonnes = alloueZeros<std::int16_t>(std::size_t(C) + 2);
+    std::int16_t* trois = colonnes.get() + 1;
     for (int r = 0; r < R; ++r) {
-        const std::int16_t* haut = r > 0 ? &board(r - 1, 0) : vide.data();
+        const std::int16_t* haut = r > 0 ? &board(r - 1, 0) : vide.get();
         std::int16_t* ligne = &board(r, 0);
-        const std::int16_t* bas = r + 1 < R ? &board(r + 1, 0) : vide.data();
+        const std::int16_t* bas = r + 1 < R ? &board(r + 1, 0) : vide.get();
         for (int c = 0; c < C; ++c)
             trois[c] = std::int16_t(estMine(haut[c]) + estMine(ligne[c]) + estMine(bas[c]));
         for (int c = 0; c < C; ++c) {

@@ -30,7 +30,9 @@ public:
     // Stores the level's mine count in `mines`, reseeds the generator, places
     // the mines and gives every other cell its count of mined neighbours.
     // A count below 1 places no mine. Throws std::invalid_argument, before
-    // touching the board, when there are more mines than cells.
+    // touching the board, when there are more mines than cells, and
+    // std::bad_alloc when the counting finds no room for its two rows of
+    // work; the board is then of no use.
     void posemines(Terrain& board, std::int16_t& mines);
 
     // The placement behind posemines, for any number of mines up to the

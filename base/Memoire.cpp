@@ -3,10 +3,37 @@
 #include "Memoire.h"
 
 #include <algorithm>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fstream>
 #include <string>
+#endif
 
 namespace memoire {
+
+#ifdef _WIN32
+
+std::optional<std::int64_t> disponible()
+{
+    MEMORYSTATUSEX etat{};
+    etat.dwLength = sizeof(etat);
+    if (!GlobalMemoryStatusEx(&etat))
+        return std::nullopt;
+    // Windows charges storage against its commit limit as soon as it is
+    // handed out, touched or not: what that limit leaves binds as much as
+    // the free memory does.
+    return std::int64_t(std::min(etat.ullAvailPhys, etat.ullAvailPageFile));
+}
+
+#else
 
 namespace {
 
@@ -84,5 +111,7 @@ std::optional<std::int64_t> disponible()
         return std::min(*machine, *groupe);
     return machine ? machine : groupe;
 }
+
+#endif
 
 } // namespace memoire

@@ -2,32 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zeros.h"
 
+#include "RefusAllocation.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 // Past this size the storage comes straight from the kernel.
 constexpr std::size_t seuilNoyau = std::size_t(256) << 10;
+
+#ifdef _WIN32
+
+// Committed pages read as zeros and take memory only once touched. Windows
+// counts them against its commit limit at once, which the custom level
+// dialog's memory check reads as well.
+void* alloueNoyau(std::size_t octets, std::size_t& reserves)
+{
+    void* p = VirtualAlloc(nullptr, octets, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!p)
+        throw std::bad_alloc();
+    reserves = octets;
+    return p;
+}
+
+void rendsNoyau(void* p, std::size_t)
+{
+    VirtualFree(p, 0, MEM_RELEASE);
+}
+
+#else
+
 constexpr std::size_t grandePage = std::size_t(2) << 20;
 
-} // namespace
-
-void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation)
+void* alloueNoyau(std::size_t octets, std::size_t& reserves)
 {
-    octets = std::max<std::size_t>(octets, 1);
-    if (octets < seuilNoyau) {
-        void* p = std::calloc(octets, 1);
-        if (!p)
-            throw std::bad_alloc();
-        liberation.octetsNoyau = 0;
-        return p;
-    }
     // Cells are reached all over (mines land at random, a fill walks down
     // the columns a row apart per step), so the storage is laid out in huge
     // pages where the kernel allows them: a 10000 x 10000 board then costs a
@@ -52,8 +76,31 @@ void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation)
 #ifdef MADV_HUGEPAGE
     madvise(debut, taille, MADV_HUGEPAGE);
 #endif
-    liberation.octetsNoyau = taille;
+    reserves = taille;
     return debut;
+}
+
+void rendsNoyau(void* p, std::size_t octets)
+{
+    munmap(p, octets);
+}
+
+#endif
+
+} // namespace
+
+void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation)
+{
+    octets = std::max<std::size_t>(octets, 1);
+    RefusAllocation::verifie(octets);
+    if (octets < seuilNoyau) {
+        void* p = std::calloc(octets, 1);
+        if (!p)
+            throw std::bad_alloc();
+        liberation.octetsNoyau = 0;
+        return p;
+    }
+    return alloueNoyau(octets, liberation.octetsNoyau);
 }
 
 void LiberationZeros::operator()(void* p) const
@@ -61,5 +108,5 @@ void LiberationZeros::operator()(void* p) const
     if (octetsNoyau == 0)
         std::free(p);
     else
-        munmap(p, octetsNoyau);
+        rendsNoyau(p, octetsNoyau);
 }

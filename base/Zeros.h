@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-// Zeroed storage for the cells of a board or of a grid. Small arrays come
+// Zeroed storage for large arrays, such as a board's cells. Small ones come
 // from the heap; large ones straight from the kernel, which hands out
 // zeroed pages lazily (a huge board costs memory only where the game
 // writes or reads it) and takes them back as soon as they are replaced,
@@ -18,7 +18,8 @@ struct LiberationZeros {
 template <class T>
 using Zeros = std::unique_ptr<T[], LiberationZeros>;
 
-// At least one byte; throws std::bad_alloc when the machine has no room.
+// At least one byte; throws std::bad_alloc when the machine has no room, or
+// when a RefusAllocation stands for one that has none.
 void* alloueZerosBrut(std::size_t octets, LiberationZeros& liberation);
 
 template <class T>
