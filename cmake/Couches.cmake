@@ -1,0 +1,80 @@
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The layers of the game and which way each may look: a folder may use its
+# own files and those of the layers listed for it, never one above it.
+#
+# Included by the build, it checks at configure time that each layer's
+# library links only layers it may use. Run as a script,
+#     cmake -DRACINE=<source folder> -P cmake/Couches.cmake
+# it reads every #include of the layers' sources and fails on one that
+# reaches a layer above, or Qt from a layer that must stay plain C++.
+set(VOD_COUCHES base board platform assets design dialog window app)
+set(VOD_SOUS_base)
+set(VOD_SOUS_board base)
+set(VOD_SOUS_platform base)
+set(VOD_SOUS_assets)
+set(VOD_SOUS_design base platform assets)
+set(VOD_SOUS_dialog base board platform assets design)
+set(VOD_SOUS_window base board platform assets design dialog)
+set(VOD_SOUS_app base board platform assets design dialog window)
+# The layers that know nothing of Qt.
+set(VOD_SANS_QT base board)
+
+# At configure time: the links of each layer's library.
+function(vod_verifie_liens)
+    foreach(couche IN LISTS VOD_COUCHES)
+        if(NOT TARGET ${couche})
+            continue()
+        endif()
+        get_target_property(liens ${couche} LINK_LIBRARIES)
+        if(NOT liens)
+            continue()
+        endif()
+        foreach(lien IN LISTS liens)
+            if(lien IN_LIST VOD_COUCHES AND NOT lien IN_LIST VOD_SOUS_${couche})
+                message(FATAL_ERROR "The ${couche} library links ${lien}, a layer it may not use")
+            endif()
+            if(couche IN_LIST VOD_SANS_QT AND lien MATCHES "^Qt")
+                message(FATAL_ERROR "The ${couche} library links ${lien}: it must stay free of Qt")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    return()
+endif()
+
+# As a script: every include of every layer's sources.
+cmake_minimum_required(VERSION 3.25)
+if(NOT RACINE)
+    message(FATAL_ERROR "Give the source folder: -DRACINE=...")
+endif()
+set(fautes)
+foreach(couche IN LISTS VOD_COUCHES)
+    file(GLOB_RECURSE sources RELATIVE ${RACINE} ${RACINE}/${couche}/*.h ${RACINE}/${couche}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${RACINE}/${source} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+        foreach(ligne IN LISTS inclusions)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" nom "${ligne}")
+            if(couche IN_LIST VOD_SANS_QT AND nom MATCHES "^Q")
+                list(APPEND fautes "${source} includes ${nom}, from Qt")
+                continue()
+            endif()
+            # The layer whose folder holds the file; its own first.
+            foreach(autre IN LISTS couche VOD_COUCHES)
+                if(EXISTS ${RACINE}/${autre}/${nom})
+                    if(NOT autre STREQUAL couche AND NOT autre IN_LIST VOD_SOUS_${couche})
+                        list(APPEND fautes "${source} includes ${nom} from ${autre}, a layer above or beside it")
+                    endif()
+                    break()
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endforeach()
+if(fautes)
+    list(JOIN fautes "\n  " texte)
+    message(FATAL_ERROR "Includes against the layers:\n  ${texte}")
+endif()
+message(STATUS "Every include follows the layers")
