@@ -15,6 +15,8 @@ class Terrain {
 public:
     static constexpr std::int16_t mine = -1;
     static constexpr int tailleMax = 32767;
+    // What a cell costs the board in memory.
+    static constexpr std::int64_t octetsParCase = sizeof(std::int16_t);
 
     Terrain() = default;
 

@@ -3,7 +3,9 @@
 #include "Formperso.h"
 
 #include "Conversions.h"
+#include "CoutRemplissage.h"
 #include "Ecran.h"
+#include "Grille.h"
 #include "Images.h"
 #include "Twips.h"
 
@@ -70,6 +72,9 @@ QString demande(const QString& boite, int min, int max)
 }
 
 } // namespace
+
+const std::int64_t Formperso::octetsParCase =
+    Terrain::octetsParCase + octetsRemplissageParCase + Grille::octetsParCase;
 
 Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, MesureMemoire memoireLibre)
     : QDialog(parent,

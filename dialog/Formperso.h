@@ -44,11 +44,10 @@ public:
     void Form_Load();
     void confirm_Click();
 
-    // What a game needs per cell at most: the board's 16-bit cell, the
-    // grid's one-byte text code and one byte of the fill's stack when a
-    // zero region spans the board. A board asking for more than the machine
-    // has left is refused before the old game is dropped.
-    static constexpr std::int64_t octetsParCase = 4;
+    // What a game needs per cell at most: the board's, the fill's and the
+    // grid's. A board asking for more than the machine has left is refused
+    // before the old game is dropped.
+    static const std::int64_t octetsParCase;
 
     void setVisible(bool visible) override;
 

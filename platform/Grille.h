@@ -24,6 +24,9 @@ class Grille : public QAbstractScrollArea {
 public:
     static constexpr int hauteurParDefaut = 240;
     static constexpr int largeurParDefaut = 960;
+    // What a cell costs the grid in memory; rows and columns cost a few
+    // bytes each, not per cell.
+    static constexpr std::int64_t octetsParCase = TexteCellules::octetsParCase;
 
     explicit Grille(QWidget* parent = nullptr);
     ~Grille() override;

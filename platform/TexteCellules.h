@@ -18,6 +18,9 @@
 // the table is full.
 class TexteCellules {
 public:
+    // What a cell costs in memory: the code of its text.
+    static constexpr std::int64_t octetsParCase = sizeof(std::uint8_t);
+
     TexteCellules();
 
     int rows() const { return m_rows; }
