@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Formperso.h"
 
+#include "Charte.h"
 #include "Conversions.h"
 #include "CoutRemplissage.h"
 #include "Ecran.h"
@@ -21,27 +22,11 @@
 
 namespace {
 
-const QColor vert(0, 192, 0);
-
-QFont arialGras12()
-{
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(12);
-    police.setBold(true);
-    return police;
-}
-
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& place)
 {
     auto* label = new QLabel(texte, parent);
     label->setObjectName(QLatin1String(nom));
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, vert);
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(arialGras12());
+    charte::habille(*label, charte::etiquettePerso);
     label->setGeometry(place);
     return label;
 }
@@ -83,7 +68,6 @@ Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, Mesu
     , m_module(module)
     , m_boite(boite)
     , m_memoireLibre(std::move(memoireLibre))
-    , m_fond(images::fond)
 {
     setObjectName(QStringLiteral("Formperso"));
     setWindowTitle(QStringLiteral("Niveau Perso - Vesk Ombrel Demineur"));
@@ -113,11 +97,7 @@ void Formperso::construitControles()
     confirm = new QPushButton(QStringLiteral("Confirmer"), this);
     confirm->setObjectName(QStringLiteral("confirm"));
     confirm->setGeometry(twips::rect(1920, 2880, 1575, 495));
-    confirm->setFont(arialGras12());
-    QPalette p = confirm->palette();
-    p.setColor(QPalette::Button, vert);
-    confirm->setPalette(p);
-    confirm->setAutoFillBackground(true);
+    charte::habille(*confirm, charte::boutonConfirmer);
     // Neither default nor cancel: Enter and Escape leave it alone.
     confirm->setAutoDefault(false);
     confirm->setDefault(false);
@@ -205,11 +185,10 @@ void Formperso::centreSurProprietaire()
 
 void Formperso::paintEvent(QPaintEvent* event)
 {
-    QDialog::paintEvent(event);
-    if (!m_fond.isNull()) {
-        QPainter p(this);
-        p.drawPixmap(0, 0, m_fond);
-    }
+    // The ground is the system's button face, hidden by the backdrop but
+    // where the dialog is made larger than the picture.
+    QPainter p(this);
+    charte::peintFond(p, event->rect(), palette().color(QPalette::Button));
 }
 
 void Formperso::keyPressEvent(QKeyEvent* event)

@@ -7,7 +7,6 @@
 #include "Services.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <cstdint>
 #include <functional>
@@ -63,5 +62,4 @@ private:
     Module1& m_module;
     BoiteMessage& m_boite;
     MesureMemoire m_memoireLibre;
-    QPixmap m_fond;
 };

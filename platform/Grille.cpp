@@ -15,10 +15,6 @@
 
 namespace {
 
-const QColor fondCellule(0, 255, 0);
-const QColor fondSelection(0, 128, 64);
-const QColor noir(0, 0, 0);
-
 int codeBouton(Qt::MouseButton bouton)
 {
     switch (bouton) {
@@ -50,11 +46,6 @@ Grille::Grille(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(11.25);
-    police.setBold(true);
-    setFont(police);
 
     setRows(2);
     setCols(2);
@@ -165,6 +156,13 @@ void Grille::setHeight(float twips)
 {
     m_hauteur = twips;
     appliqueTaille();
+}
+
+void Grille::setCouleurs(const Couleurs& couleurs)
+{
+    m_couleurs = couleurs;
+    m_images.clear();
+    viewport()->update();
 }
 
 void Grille::setPlaceMax(QSize pixels)
@@ -326,7 +324,7 @@ const QPixmap& Grille::imageTexte(const QString& texte)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setFont(font());
-    p.setPen(noir);
+    p.setPen(m_couleurs.texte);
     p.drawText(QRect(QPoint(0, 0), taille), Qt::AlignCenter, texte);
     p.end();
     return *m_images.insert(texte, image);
@@ -337,16 +335,19 @@ void Grille::paintEvent(QPaintEvent* event)
     assureDefilement();
     QPainter p(viewport());
     const QRect zone = event->rect();
-    p.fillRect(zone, noir);
+    p.fillRect(zone, m_couleurs.horsCellules);
     if (Rows() == 0 || Cols() == 0)
         return;
 
     const int dx = horizontalScrollBar()->value();
     const int dy = verticalScrollBar()->value();
+    // The lines: what the cells' insides leave of their area.
+    p.fillRect(zone & QRect(-dx, -dy, m_colonnes.bordPixel(Cols()), m_lignes.bordPixel(Rows())),
+               m_couleurs.lignes);
     const auto l0 = m_lignes.indexAuPixel(zone.top() + dy);
     const auto c0 = m_colonnes.indexAuPixel(zone.left() + dx);
     if (!l0 || !c0)
-        return; // the zone lies wholly in the black beyond the cells
+        return; // the zone lies wholly beyond the cells
     const int l1 = m_lignes.indexAuPixel(zone.bottom() + dy).value_or(Rows() - 1);
     const int c1 = m_colonnes.indexAuPixel(zone.right() + dx).value_or(Cols() - 1);
 
@@ -356,13 +357,13 @@ void Grille::paintEvent(QPaintEvent* event)
         for (int c = *c0; c <= c1; ++c) {
             const int x0 = m_colonnes.bordPixel(c) - dx;
             const int x1 = m_colonnes.bordPixel(c + 1) - dx;
-            // The last pixel of each cell, right and bottom, stays black:
-            // those are the grid lines.
+            // The last pixel of each cell, right and bottom, is left to the
+            // grid lines.
             const QRect interieur(x0, y0, x1 - x0 - 1, y1 - y0 - 1);
             if (interieur.isEmpty())
                 continue;
             const bool courante = r == m_row && c == m_col;
-            p.fillRect(interieur, courante ? fondSelection : fondCellule);
+            p.fillRect(interieur, courante ? m_couleurs.courante : m_couleurs.cellules);
             const QString& texte = m_textes.texte(r, c);
             if (!texte.isEmpty()) {
                 const QPixmap& image = imageTexte(texte);

@@ -93,6 +93,19 @@ public:
     // scrolls instead of growing.
     void setPlaceMax(QSize pixels);
 
+    // The colours of the cells, of their text, of the current cell, of the
+    // lines between cells and of the area past the last row and column.
+    // The text's font is the widget's.
+    struct Couleurs {
+        QColor cellules{Qt::white};
+        QColor texte{Qt::black};
+        QColor courante{Qt::lightGray};
+        QColor lignes{Qt::gray};
+        QColor horsCellules{Qt::darkGray};
+    };
+    const Couleurs& couleurs() const { return m_couleurs; }
+    void setCouleurs(const Couleurs& couleurs);
+
     // Geometry shared by painting, presses, scrolling and accessibility:
     // a cell's rectangle in viewport coordinates, and the cell at a point.
     QRect cellRect(int row, int col) const;
@@ -183,6 +196,7 @@ private:
     QSize m_vue; // the viewport's size once the bars are placed
     int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
 
+    Couleurs m_couleurs;
     QHash<QString, QPixmap> m_images;
     const QString m_vide;
 };

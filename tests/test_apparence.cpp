@@ -99,6 +99,7 @@ TEST_F(Apparence, FontsAndColoursOfTheDesign)
         {"timerr", fenetre.timerr, 20.25},
         {"icon", fenetre.icon, 14.25},
         {"Label1", fenetre.Label1, 8.25},
+        {"grille", fenetre.grille, 11.25},
     };
     for (const Police& p : polices) {
         const QFont f = p.controle->font();

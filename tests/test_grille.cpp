@@ -206,20 +206,41 @@ TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
     EXPECT_EQ(celluleDuJeu(p.y), 1999);
 }
 
-TEST(Grille, LooksGreenWithBlackLinesAndCurrentCellDarker)
+TEST(Grille, PaintsEachPartInItsOwnColour)
 {
     Grille g;
     dimensionne(g, 9, 9);
+    const Grille::Couleurs couleurs{QColor(10, 200, 30), QColor(1, 2, 3), QColor(40, 50, 60),
+                                    QColor(70, 80, 90), QColor(100, 110, 120)};
+    g.setCouleurs(couleurs);
     g.setRow(2);
     g.setCol(3);
     const QImage image = g.viewport()->grab().toImage();
     const QRect cellule = g.cellRect(0, 0);
-    EXPECT_EQ(image.pixelColor(cellule.center()), QColor(0, 255, 0));
-    EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), QColor(0, 0, 0))
+    EXPECT_EQ(image.pixelColor(cellule.center()), couleurs.cellules);
+    EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), couleurs.lignes)
         << "grid line";
-    EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), QColor(0, 128, 64));
+    EXPECT_EQ(image.pixelColor(cellule.center().x(), cellule.bottom()), couleurs.lignes);
+    EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), couleurs.courante);
     const QPoint bande = g.cellRect(4, 8).center() + QPoint(g.cellRect(4, 8).width(), 0);
-    EXPECT_EQ(image.pixelColor(bande), QColor(0, 0, 0)) << "right of the last column";
+    EXPECT_EQ(image.pixelColor(bande), couleurs.horsCellules) << "right of the last column";
+
+    // The text in the colour given, whatever colour it was drawn in before.
+    g.setText("8");
+    g.setCouleurs({couleurs.cellules, QColor(250, 0, 250), couleurs.courante, couleurs.lignes,
+                   couleurs.horsCellules});
+    g.setRow(0);
+    g.setCol(0);
+    QApplication::processEvents();
+    const QImage texte = g.viewport()->grab().toImage();
+    const QRect r = g.cellRect(2, 3);
+    int magenta = 0;
+    for (int y = r.top(); y < r.bottom(); ++y)
+        for (int x = r.left(); x < r.right(); ++x) {
+            const QColor c = texte.pixelColor(x, y);
+            magenta += c.red() > 150 && c.blue() > 150 && c.green() < 100 ? 1 : 0;
+        }
+    EXPECT_GT(magenta, 5) << "the digit's pixels, smoothed at their edges";
 }
 
 TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
@@ -312,7 +333,7 @@ TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
     // Once back in the event loop, only the cell moved to is drawn darker.
     QApplication::processEvents();
     const QImage image = g.viewport()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), QColor(0, 128, 64));
+    EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), g.couleurs().courante);
     for (const auto [r, c] : {std::pair(1, 1), std::pair(4, 5)})
-        EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), QColor(0, 255, 0));
+        EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), g.couleurs().cellules);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fond.h"
 
+#include "Charte.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,19 +13,8 @@ Fond::Fond(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Fond::setImage(const QPixmap& image)
-{
-    m_image = image;
-    update();
-}
-
 void Fond::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(event->rect(), Qt::black);
-    // Only the part of the picture that needs painting; the picture is one
-    // pixel per device-independent pixel.
-    const QRect zone = event->rect() & m_image.rect();
-    if (!zone.isEmpty())
-        p.drawPixmap(zone.topLeft(), m_image, zone);
+    charte::peintFond(p, event->rect(), charte::noir);
 }

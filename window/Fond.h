@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 // The client area of the main window: black, with the backdrop picture at
@@ -12,11 +11,7 @@ class Fond : public QWidget {
 
 public:
     explicit Fond(QWidget* parent = nullptr);
-    void setImage(const QPixmap& image);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_image;
 };

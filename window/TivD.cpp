@@ -3,6 +3,7 @@
 #include "TivD.h"
 
 #include "BoutonImage.h"
+#include "Charte.h"
 #include "Ecran.h"
 #include "Fond.h"
 #include "Grille.h"
@@ -18,27 +19,10 @@
 
 namespace {
 
-const QColor vert(0, 255, 0);
-
-QFont arialGras(double points)
-{
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(true);
-    return police;
-}
-
-QLabel* etiquette(QWidget* parent, const QColor& fondCouleur, QPalette::ColorRole roleTexte,
-                  const QColor& texte, double points)
+QLabel* etiquette(QWidget* parent, const charte::StyleEtiquette& style)
 {
     auto* label = new QLabel(parent);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, fondCouleur);
-    p.setColor(QPalette::WindowText, texte.isValid() ? texte : p.color(roleTexte));
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(arialGras(points));
+    charte::habille(*label, style);
     return label;
 }
 
@@ -99,19 +83,19 @@ void TivD::construitMenus()
 void TivD::construitControles()
 {
     fond = new Fond(this);
-    fond->setImage(QPixmap(images::fond));
     setCentralWidget(fond);
 
-    nbmine = etiquette(fond, vert, QPalette::WindowText, QColor(0, 0, 0), 20.25);
+    nbmine = etiquette(fond, charte::compteurMines);
     nbmine->setObjectName(QStringLiteral("nbmine"));
     nbmine->setGeometry(twips::rect(240, 120, 1695, 1215));
 
-    timerr = etiquette(fond, vert, QPalette::ButtonText, QColor(), 20.25);
+    timerr = etiquette(fond, charte::horloge);
     timerr->setObjectName(QStringLiteral("timerr"));
     timerr->setGeometry(twips::rect(3960, 120, 1695, 1215));
 
     grille = new Grille(fond);
     grille->setObjectName(QStringLiteral("grille"));
+    charte::habille(*grille);
     grille->move(twips::rect(0, 1800, 0, 0).topLeft());
     grille->setWidth(8535);
     grille->setHeight(7215);
@@ -121,14 +105,10 @@ void TivD::construitControles()
     icon->setPicture(QPixmap(images::bouton));
     icon->setObjectName(QStringLiteral("icon"));
     icon->setGeometry(twips::rect(2160, 120, 1575, 1335));
-    icon->setFont(arialGras(14.25));
-    QPalette pb = icon->palette();
-    pb.setColor(QPalette::Button, vert);
-    icon->setPalette(pb);
-    icon->setAutoFillBackground(true);
+    charte::habille(*icon, charte::boutonNouvellePartie);
     connect(icon, &QPushButton::clicked, this, &TivD::icon_Click);
 
-    Label1 = etiquette(fond, palette().color(QPalette::Button), QPalette::ButtonText, QColor(), 8.25);
+    Label1 = etiquette(fond, charte::credits);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips::rect(0, 1440, 6015, 375));
     Label1->setText(QStringLiteral("Vesk Ombrel Demineur - un jeu de deminage dans la matrice"));
