@@ -85,8 +85,6 @@ void BM_RemplissageComplet(benchmark::State& state)
     if (p.fenetre.nbdecouvertes != std::int64_t(cote) * cote)
         state.SkipWithError("the fill did not open the whole board");
     state.counters["cases"] = cases;
-    state.counters["pile_max_octets"] = double(p.fenetre.pileMaxRemplissage());
-    state.counters["pile_octets_par_case"] = double(p.fenetre.pileMaxRemplissage()) / cases;
 }
 BENCHMARK(BM_RemplissageComplet)
     ->Arg(1000)

@@ -142,7 +142,6 @@ void BM_RemplissageComplet(benchmark::State& state)
         presse(g, row, 0);
     }
     compteurs(state, avant);
-    state.counters["pile_max"] = double(ouverte->fenetre.pileMaxRemplissage());
     const bool gagne = !ouverte->boite.appels.empty()
                        && ouverte->boite.appels.back().prompt == QStringLiteral("TU ES L'ELU !");
     if (!gagne || g.isEnabled() || ouverte->fenetre.nbdecouvertes != t.cellCount() - 1)

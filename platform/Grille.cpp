@@ -117,6 +117,22 @@ void Grille::Clear()
     emit cellulesRemplacees();
 }
 
+void Grille::cellulesEcrites(const Zone& zone, Annonce annonce)
+{
+    if (zone.ligne1 < zone.ligne0 || zone.colonne1 < zone.colonne0)
+        return;
+    const int l0 = std::max(zone.ligne0, m_vueLigne0);
+    const int l1 = std::min(zone.ligne1, m_vueLigne1);
+    const int c0 = std::max(zone.colonne0, m_vueCol0);
+    const int c1 = std::min(zone.colonne1, m_vueCol1);
+    if (!m_defilementAJour)
+        viewport()->update();
+    else if (l0 <= l1 && c0 <= c1)
+        viewport()->update(cellRect(l0, c0).united(cellRect(l1, c1)));
+    if (annonce == Annonce::AuxAuditeurs)
+        emit cellulesChangees(zone.ligne0, zone.colonne0, zone.ligne1, zone.colonne1);
+}
+
 void Grille::setRowHeight(int i, int twips)
 {
     m_lignes.fixeTaille(i, twips);

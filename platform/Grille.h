@@ -75,6 +75,25 @@ public:
     // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
     bool estVide(int row, int col) const { return m_textes.estVide(row, col); }
 
+    // Cells written in bulk, for passes over a whole board: every cell's
+    // code row by row, the code of a text, and the code a pass may mark
+    // cells with for a while (they show nothing meanwhile). A pass writes
+    // over covered cells and cells holding a text it was given the code of;
+    // then it says which cells it wrote, once.
+    std::uint8_t* codesCellules() { return m_textes.codes(); }
+    std::uint8_t codeDe(const QString& texte) { return m_textes.code(texte); }
+    static constexpr std::uint8_t codeReserve = TexteCellules::codeReserve;
+    struct Zone {
+        int ligne0;
+        int ligne1;
+        int colonne0;
+        int colonne1;
+    };
+    enum class Annonce { Silence, AuxAuditeurs };
+    // Repaints what of the zone is in view; with AuxAuditeurs, listeners
+    // hear of it once, as one change of the whole zone.
+    void cellulesEcrites(const Zone& zone, Annonce annonce);
+
     // Every cell's text becomes "".
     void Clear();
 
@@ -131,6 +150,8 @@ signals:
     void celluleCouranteChange(int row, int col);
     // The grid was resized or cleared: every cell may hold something else.
     void cellulesRemplacees();
+    // Many cells were written at once, all within these rows and columns.
+    void cellulesChangees(int ligne0, int colonne0, int ligne1, int colonne1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

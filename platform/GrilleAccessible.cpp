@@ -64,6 +64,20 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
             annonce(&event);
         }
     });
+    // A fill or the end of a game writes up to a whole board at once: a
+    // screen reader hears of it as one change of the table.
+    QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(),
+                     [this](int ligne0, int colonne0, int ligne1, int colonne1) {
+                         if (!ecoute())
+                             return;
+                         QAccessibleTableModelChangeEvent event(
+                             this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
+                         event.setFirstRow(ligne0);
+                         event.setFirstColumn(colonne0);
+                         event.setLastRow(ligne1);
+                         event.setLastColumn(colonne1);
+                         annonce(&event);
+                     });
     QAccessible::installActivationObserver(this);
     suitLesChangements(ecoute());
 }
@@ -235,8 +249,10 @@ QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
     return {cellAt(g->Row(), g->Col())};
 }
 
-void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent*)
+void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
 {
-    // Every change the grid reports replaces its cells.
-    oublieCellules();
+    // New texts leave every cell where it was; any other change replaces
+    // the cells.
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+        oublieCellules();
 }

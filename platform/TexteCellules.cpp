@@ -7,12 +7,24 @@
 
 TexteCellules::TexteCellules()
 {
-    // Room for every code up front: a text read from a cell stays valid
-    // while the game writes new texts elsewhere.
-    m_table.reserve(codeAutre);
-    m_table.push_back(QString());
+    // Every code has its place up front: a text read from a cell stays
+    // valid while the game writes new texts elsewhere.
     m_index.insert(QString(), 0);
     std::fill(std::begin(m_parCaractere), std::end(m_parCaractere), codeAutre);
+}
+
+std::uint8_t TexteCellules::code(const QString& texte)
+{
+    if (const auto trouve = m_index.constFind(texte); trouve != m_index.constEnd())
+        return *trouve;
+    if (m_nbTextes >= codeReserve)
+        return codeAutre;
+    const auto code = static_cast<std::uint8_t>(m_nbTextes++);
+    m_table[code] = texte;
+    m_index.insert(texte, code);
+    if (texte.size() == 1 && texte.front().unicode() < 128)
+        m_parCaractere[texte.front().unicode()] = code;
+    return code;
 }
 
 void TexteCellules::redimensionne(int rows, int cols)
@@ -51,22 +63,12 @@ void TexteCellules::efface()
 
 void TexteCellules::ecritAutre(std::size_t i, const QString& texte)
 {
-    auto trouve = m_index.constFind(texte);
-    if (trouve == m_index.constEnd() && m_table.size() < codeAutre) {
-        const auto code = static_cast<std::uint8_t>(m_table.size());
-        m_table.push_back(texte);
-        trouve = m_index.insert(texte, code);
-        if (texte.size() == 1 && texte.front().unicode() < 128)
-            m_parCaractere[texte.front().unicode()] = code;
-    }
+    const std::uint8_t c = code(texte);
     if (m_codes[i] == codeAutre)
         m_autres.erase(i);
-    if (trouve != m_index.constEnd()) {
-        m_codes[i] = *trouve;
-    } else {
-        m_codes[i] = codeAutre;
+    m_codes[i] = c;
+    if (c == codeAutre)
         m_autres[i] = texte;
-    }
 }
 
 const QString& TexteCellules::autre(int row, int col) const

@@ -7,10 +7,10 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 // The texts of a grid's cells, about one byte a cell: each cell holds the
 // code of its text in a small table of the distinct texts written so far.
@@ -36,6 +36,19 @@ public:
         const std::uint8_t c = m_codes[index(row, col)];
         return c == codeAutre ? autre(row, col) : m_table[c];
     }
+
+    // For whole-board passes that write cells in bulk: every cell's code,
+    // row by row, and the code of a text (given one once and for all; the
+    // table never forgets a text). A pass may write any code a text was
+    // given, and the reserved one below, only over cells whose code is not
+    // codeAutre.
+    std::uint8_t* codes() { return m_codes.get(); }
+    const std::uint8_t* codes() const { return m_codes.get(); }
+    std::uint8_t code(const QString& texte);
+    // Never a text's: a pass may mark cells with it for a while; they show
+    // nothing meanwhile.
+    static constexpr std::uint8_t codeReserve = 254;
+    static constexpr std::uint8_t codeAutre = 255;
     // "" is always code 0, and no other text is.
     bool estVide(int row, int col) const { return m_codes[index(row, col)] == 0; }
     void ecrit(int row, int col, const QString& texte)
@@ -54,8 +67,6 @@ public:
     }
 
 private:
-    static constexpr std::uint8_t codeAutre = 255;
-
     void ecritAutre(std::size_t i, const QString& texte);
 
     std::size_t index(int row, int col) const
@@ -69,7 +80,9 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     Codes m_codes;
-    std::vector<QString> m_table;          // code -> text; code 0 is ""
+    // code -> text; code 0 is "", the reserved code shows as "" too.
+    std::array<QString, 256> m_table;
+    std::size_t m_nbTextes = 1;
     QHash<QString, std::uint8_t> m_index;  // text -> code
     std::uint8_t m_parCaractere[128];      // one-character text -> code, once in the table
     std::unordered_map<std::size_t, QString> m_autres; // cells past the table

@@ -100,6 +100,7 @@ void TivD::construitControles()
     grille->setWidth(8535);
     grille->setHeight(7215);
     connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
+    retientTextesDesCellules();
 
     icon = new BoutonImage(QStringLiteral(" "), fond);
     icon->setPicture(QPixmap(images::bouton));

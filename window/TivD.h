@@ -5,9 +5,11 @@
 #include "BoutonImage.h"
 #include "Module1.h"
 #include "Services.h"
+#include "VueCellules.h"
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -77,8 +79,9 @@ public:
     void decouverte(std::int16_t row, std::int16_t col);
     void affichcase(std::int16_t row, std::int16_t col);
     void affichgrille();
-    // How deep the last flood fill's stack went, in one-byte frames.
-    std::size_t pileMaxRemplissage() const { return m_pileMax; }
+    // How long a fill or the end-of-game marks on a huge board may go
+    // before the window repaints and the clock ticks.
+    void setRespiration(std::chrono::milliseconds intervalle) { m_respiration = intervalle; }
 
     // The mouse, flags and winning (TivD_souris.cpp).
     void grille_MouseDown(int Button, int Shift, float X, float Y);
@@ -104,10 +107,12 @@ private:
     void construitControles();
     void appliqueTaille();
 
-    // Uncovering: one position of the fill; true when it uncovered a cell
-    // with no mined neighbour, which the fill then goes on from.
-    bool examine(int row, int col);
-    std::size_t m_pileMax = 0;
+    // Uncovering: the region a press opens, in one pass, and the grid's
+    // cells as that pass and the end-of-game marks see them.
+    void remplit(int row, int col);
+    VueCellules vueCellules();
+    void retientTextesDesCellules();
+    std::chrono::milliseconds m_respiration{100};
     // Counts the games started: a handler that waited in a message box
     // checks it to know the game it was ending is still the one on screen.
     std::uint64_t m_partie = 0;

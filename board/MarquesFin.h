@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Terrain.h"
+#include "VueCellules.h"
+
+#include <cstdint>
+#include <functional>
+
+// The marks a game ends with: every mine still covered shows "#", every flag
+// on a cell without a mine shows "X", and every other cell keeps what it
+// shows. One pass over the board, row by row, that skips quickly over the
+// long stretches of uncovered counts that an ended game mostly holds.
+class MarquesFin {
+public:
+    struct Bilan {
+        std::int64_t changees = 0;
+        // The rows and columns of the cells that changed.
+        int ligne0 = 0, ligne1 = -1, colonne0 = 0, colonne1 = -1;
+    };
+    // Called now and then on a huge board, so the window can breathe.
+    using Respiration = std::function<void()>;
+    static constexpr std::int64_t casesEntreRespirations = std::int64_t(1) << 22;
+
+    static Bilan pose(const Terrain& terrain, VueCellules vue, const Respiration& respire = {});
+};
