@@ -5,6 +5,7 @@
 #include <cstdint>
 
 // What the flood fill's own working storage costs per cell of the board, at
-// most: a one-byte frame for each cell its stack goes into, and a zero
-// region can span the whole board.
+// most, rounded up to a byte: its stack is fixed (under a megabyte), and
+// finding the cell it leaves current takes three bits a cell only on shapes
+// that make it look far.
 constexpr std::int64_t octetsRemplissageParCase = 1;
