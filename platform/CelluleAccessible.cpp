@@ -28,12 +28,82 @@ QAccessibleInterface* CelluleAccessible::parent() const
     return m_grille ? QAccessible::queryAccessibleInterface(m_grille) : nullptr;
 }
 
+QString CelluleAccessible::etat(const QString& texte)
+{
+    if (texte.isEmpty())
+        return QStringLiteral("couverte");
+    if (texte.size() == 1) {
+        const char16_t c = texte.front().unicode();
+        switch (c) {
+        case u'$':
+            return QStringLiteral("drapeau");
+        case u'@':
+            return QStringLiteral("mine");
+        case u'#':
+            return QStringLiteral("mine non trouvée");
+        case u'X':
+            return QStringLiteral("drapeau erroné");
+        case u'0':
+            return QStringLiteral("aucune mine autour");
+        case u'1':
+            return QStringLiteral("1 mine autour");
+        default:
+            if (c >= u'2' && c <= u'8')
+                return QStringLiteral("%1 mines autour").arg(QChar(c));
+        }
+    }
+    // Not a text of the game: said as it is.
+    return texte;
+}
+
+const QString& CelluleAccessible::decouvrir()
+{
+    static const QString nom = QStringLiteral("Découvrir");
+    return nom;
+}
+
+const QString& CelluleAccessible::drapeau()
+{
+    static const QString nom = QStringLiteral("Drapeau");
+    return nom;
+}
+
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
-    // The text is the cell's whole state: "" covered, "$" flagged, a count...
     if (t != QAccessible::Name || !isValid())
         return {};
-    return m_grille->TextMatrix(m_row, m_col);
+    // Rows and columns counted from 1, as a player counts them.
+    return QStringLiteral("Ligne %1, colonne %2, %3")
+        .arg(m_row + 1)
+        .arg(m_col + 1)
+        .arg(etat(m_grille->TextMatrix(m_row, m_col)));
+}
+
+QStringList CelluleAccessible::actionNames() const
+{
+    return {decouvrir(), drapeau()};
+}
+
+void CelluleAccessible::doAction(const QString& actionName)
+{
+    if (!isValid())
+        return;
+    Grille::Bouton bouton;
+    if (actionName == decouvrir())
+        bouton = Grille::Bouton::Gauche;
+    else if (actionName == drapeau())
+        bouton = Grille::Bouton::Droit;
+    else
+        return;
+    // The press may open a message box that waits for the player: the
+    // screen reader that asked has its answer first.
+    QMetaObject::invokeMethod(
+        m_grille.data(),
+        [grille = m_grille, row = m_row, col = m_col, bouton] {
+            if (grille)
+                grille->presseCellule(row, col, bouton);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect CelluleAccessible::rect() const
@@ -66,9 +136,14 @@ QAccessible::State CelluleAccessible::state() const
 
 void* CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TableCellInterface)
+    switch (type) {
+    case QAccessible::TableCellInterface:
         return static_cast<QAccessibleTableCellInterface*>(this);
-    return nullptr;
+    case QAccessible::ActionInterface:
+        return static_cast<QAccessibleActionInterface*>(this);
+    default:
+        return nullptr;
+    }
 }
 
 bool CelluleAccessible::isSelected() const

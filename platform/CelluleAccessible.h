@@ -7,12 +7,26 @@
 
 class Grille;
 
-// One cell of the grid as a screen reader sees it: its text, its place on
-// screen and whether it is the current cell. Cells are not objects of their
-// own, so the grid's table interface makes these on demand and owns them.
-class CelluleAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of the grid as a screen reader sees it: its place and state in
+// words, its place on screen, whether it is the current cell, and the two
+// presses. Cells are not objects of their own, so the grid's table
+// interface makes these on demand and owns them.
+//
+// A cell has no accessible text: a screen reader reads a cell's text in
+// place of its name, and would say "dollar" for a flag. Each text has words
+// of its own instead, one for one, so a tool can still tell the exact text
+// from the name.
+class CelluleAccessible : public QAccessibleInterface,
+                          public QAccessibleTableCellInterface,
+                          public QAccessibleActionInterface {
 public:
     CelluleAccessible(Grille* grille, int row, int col);
+
+    // What a cell's text means, in words: "couverte", "drapeau",
+    // "2 mines autour"...
+    static QString etat(const QString& texte);
+    static const QString& decouvrir();
+    static const QString& drapeau();
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -39,6 +53,11 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     Grille* grille() const { return m_grille; }
 

@@ -409,6 +409,15 @@ void Grille::mousePressEvent(QMouseEvent* event)
                    float(y * twips::parPixel));
 }
 
+void Grille::presseCellule(int row, int col, Bouton bouton)
+{
+    if (!isEnabled() || row < 0 || col < 0 || row >= Rows() || col >= Cols())
+        return;
+    const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
+    const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
+    emit MouseDown(int(bouton), 0, float(x), float(y));
+}
+
 void Grille::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Each press is a press: a quick second one is a move like any other.

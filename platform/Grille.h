@@ -137,6 +137,12 @@ public:
     // Brings a cell into view.
     void montreCellule(int row, int col);
 
+    // A press on a cell without the mouse, from a key or a screen reader's
+    // action: the MouseDown a mouse press at the cell's centre would give.
+    // Nothing while the grid is disabled, as with the mouse.
+    enum class Bouton { Gauche = 1, Droit = 2 };
+    void presseCellule(int row, int col, Bouton bouton);
+
     QSize sizeHint() const override;
 
 signals:

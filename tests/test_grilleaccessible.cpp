@@ -5,13 +5,17 @@
 #include "Grille.h"
 #include "GrilleDeJeu.h"
 #include "GrilleAccessible.h"
+#include "CelluleAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -64,7 +68,7 @@ struct LecteurEcran : ::testing::Test {
 
 } // namespace
 
-TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsReadTheirTexts)
+TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 {
     Grille g;
     dimensionne(g, 5, 7);
@@ -86,7 +90,12 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsReadTheirTexts)
             QAccessibleInterface* cellule = t->cellAt(r, c);
             ASSERT_TRUE(cellule) << r << "," << c;
             EXPECT_EQ(cellule->role(), QAccessible::Cell);
-            EXPECT_EQ(cellule->text(QAccessible::Name), g.TextMatrix(r, c)) << r << "," << c;
+            EXPECT_EQ(cellule->text(QAccessible::Name),
+                      QStringLiteral("Ligne %1, colonne %2, %3")
+                          .arg(r + 1)
+                          .arg(c + 1)
+                          .arg(CelluleAccessible::etat(g.TextMatrix(r, c))))
+                << r << "," << c;
             QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
             ASSERT_TRUE(ci);
             EXPECT_EQ(ci->rowIndex(), r);
@@ -107,6 +116,70 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsReadTheirTexts)
     EXPECT_EQ(t->cellAt(5, 0), nullptr);
     EXPECT_EQ(t->cellAt(0, -1), nullptr);
     EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
+}
+
+TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
+{
+    Grille g;
+    dimensionne(g, 2, 3);
+    QAccessibleTableInterface* t = table(g);
+    const std::pair<const char*, const char*> etats[] = {
+        {"", "couverte"},
+        {"$", "drapeau"},
+        {"0", "aucune mine autour"},
+        {"1", "1 mine autour"},
+        {"2", "2 mines autour"},
+        {"5", "5 mines autour"},
+        {"8", "8 mines autour"},
+        {"@", "mine"},
+        {"#", "mine non trouvée"},
+        {"X", "drapeau erroné"},
+    };
+    QStringList vus;
+    for (const auto& [texte, mots] : etats) {
+        ecrit(g, 1, 2, QString::fromUtf8(texte));
+        EXPECT_EQ(t->cellAt(1, 2)->text(QAccessible::Name),
+                  QStringLiteral("Ligne 2, colonne 3, ") + QString::fromUtf8(mots))
+            << texte;
+        vus << QString::fromUtf8(mots);
+    }
+    // One for one: the exact text can be told back from the words.
+    vus.removeDuplicates();
+    EXPECT_EQ(vus.size(), int(std::size(etats)));
+    // A cell says nothing it does not show: no text interface a screen
+    // reader would read in place of the words.
+    EXPECT_EQ(t->cellAt(1, 2)->textInterface(), nullptr);
+}
+
+TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
+{
+    Grille g;
+    dimensionne(g, 200, 120);
+    g.setPlaceMax(QSize(300, 200));
+    g.montreCellule(150, 100); // scrolled: the press is still in cell twips
+    QSignalSpy presses(&g, &Grille::MouseDown);
+    QAccessibleInterface* cellule = table(g)->cellAt(150, 100);
+    QAccessibleActionInterface* actions = cellule->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(), (QStringList{"Découvrir", "Drapeau"}));
+
+    const std::pair<QString, int> cas[] = {{"Découvrir", 1}, {"Drapeau", 2}};
+    for (const auto& [action, bouton] : cas) {
+        actions->doAction(action);
+        EXPECT_TRUE(presses.isEmpty()) << "the screen reader gets its answer before the press";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(presses.size(), 1) << action.toStdString();
+        const auto args = presses.takeFirst();
+        EXPECT_EQ(args[0].toInt(), bouton);
+        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / 250, 100) << "column";
+        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / 250, 150) << "row";
+    }
+
+    actions->doAction("Ouvrir");
+    g.setEnabled(false);
+    actions->doAction("Découvrir");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty()) << "an unknown action, or a disabled grid, presses nothing";
 }
 
 TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
@@ -176,7 +249,7 @@ TEST_F(LecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     const auto noms = du(QAccessible::NameChanged);
     ASSERT_EQ(noms.size(), 1u);
     EXPECT_EQ(noms[0].cible, connue);
-    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2");
+    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "Ligne 4, colonne 5, 2 mines autour");
 }
 
 TEST_F(LecteurEcran, TheCurrentCellIsToldOnceWhereItStops)

@@ -19,9 +19,10 @@
 
 namespace {
 
-QLabel* etiquette(QWidget* parent, const charte::StyleEtiquette& style)
+template <class Etiquette = QLabel>
+Etiquette* etiquette(QWidget* parent, const charte::StyleEtiquette& style)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Etiquette(parent);
     charte::habille(*label, style);
     return label;
 }
@@ -85,17 +86,20 @@ void TivD::construitControles()
     fond = new Fond(this);
     setCentralWidget(fond);
 
-    nbmine = etiquette(fond, charte::compteurMines);
+    nbmine = etiquette<Compteur>(fond, charte::compteurMines);
     nbmine->setObjectName(QStringLiteral("nbmine"));
     nbmine->setGeometry(twips::rect(240, 120, 1695, 1215));
+    nbmine->setAccessibleName(QStringLiteral("Mines restantes"));
 
-    timerr = etiquette(fond, charte::horloge);
+    timerr = etiquette<Compteur>(fond, charte::horloge);
     timerr->setObjectName(QStringLiteral("timerr"));
     timerr->setGeometry(twips::rect(3960, 120, 1695, 1215));
+    timerr->setAccessibleName(QStringLiteral("Temps"));
 
     grille = new Grille(fond);
     grille->setObjectName(QStringLiteral("grille"));
     charte::habille(*grille);
+    grille->setAccessibleName(QStringLiteral("Plateau"));
     grille->move(twips::rect(0, 1800, 0, 0).topLeft());
     grille->setWidth(8535);
     grille->setHeight(7215);
@@ -105,6 +109,8 @@ void TivD::construitControles()
     icon = new BoutonImage(QStringLiteral(" "), fond);
     icon->setPicture(QPixmap(images::bouton));
     icon->setObjectName(QStringLiteral("icon"));
+    // Its caption is a blank: a screen reader says what it does instead.
+    icon->setAccessibleName(QStringLiteral("Nouvelle partie"));
     icon->setGeometry(twips::rect(2160, 120, 1575, 1335));
     charte::habille(*icon, charte::boutonNouvellePartie);
     connect(icon, &QPushButton::clicked, this, &TivD::icon_Click);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BoutonImage.h"
+#include "Compteur.h"
 #include "Module1.h"
 #include "Services.h"
 #include "VueCellules.h"
@@ -40,8 +41,8 @@ public:
 
     // The controls, named as in the window's design.
     Fond* fond;
-    QLabel* nbmine;
-    QLabel* timerr;
+    Compteur* nbmine;
+    Compteur* timerr;
     Grille* grille;
     BoutonImage* icon;
     QLabel* Label1;

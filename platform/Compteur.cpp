@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Compteur.h"
+
+#include "CompteurAccessible.h"
+
+Compteur::Compteur(QWidget* parent)
+    : QLabel(parent)
+{
+    CompteurAccessible::installe();
+}

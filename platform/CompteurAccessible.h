@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TexteLu.h"
+
+#include <QAccessibleWidget>
+
+class Compteur;
+
+// A counter as a screen reader sees it: named for what it counts, its
+// number read through the text interface. Qt's own label gives one or the
+// other: its accessible name hides its text.
+class CompteurAccessible : public QAccessibleWidget, public TexteLu {
+public:
+    explicit CompteurAccessible(Compteur* compteur);
+
+    // Makes Qt build this interface for every counter; safe to call often.
+    static void installe();
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString texteLu() const override;
+};

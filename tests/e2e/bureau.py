@@ -1,0 +1,278 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real game in a real X server, as a player and a screen reader see
+it: the window, its labels, the board and the message boxes read through
+the accessibility bus, the mouse and the keys driven with xdotool. Shared
+by the desktop tests; run them inside session.sh, which provides DISPLAY
+and the buses."""
+
+import os
+import re
+import subprocess
+import time
+
+TWIPS = 15  # twips per pixel at 96 dpi
+TITRE = "Vesk Ombrel Demineur"
+TITRE_BOITE = "TivDemineur5"
+PERDU = "THE OMBREL HAS YOU..."
+GAGNE = "TU ES L'ELU !"
+QUITTER = "Veux tu prendre la pillule bleue ?"
+
+
+def bord(t):
+    """The first whole pixel at or past a position in twips."""
+    return -(-t // TWIPS)
+
+
+class Echec(Exception):
+    pass
+
+
+# A cell's name says its place and its state: "Ligne 3, colonne 5, drapeau".
+# Each text the game writes in a cell has words of its own.
+ETATS = {
+    "couverte": "",
+    "drapeau": "$",
+    "aucune mine autour": "0",
+    "1 mine autour": "1",
+    "mine": "@",
+    "mine non trouvée": "#",
+    "drapeau erroné": "X",
+}
+NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (.*)")
+
+
+def etat_du_nom(nom):
+    """(row, column, state words) of a cell's name, rows and columns from 0."""
+    m = NOM_CELLULE.fullmatch(nom)
+    if m is None:
+        raise Echec("not a cell's name: %r" % nom)
+    return int(m.group(1)) - 1, int(m.group(2)) - 1, m.group(3)
+
+
+def texte_du_nom(nom):
+    """The text the cell shows, "" to "X", from its name."""
+    mots = etat_du_nom(nom)[2]
+    if mots in ETATS:
+        return ETATS[mots]
+    m = re.fullmatch(r"([2-8]) mines autour", mots)
+    if m is None:
+        raise Echec("a cell in an unknown state: %r" % nom)
+    return m.group(1)
+
+
+def texte_accessible(objet):
+    """What an object shows, read through its text interface."""
+    t = objet.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def attend(quoi, description, delai=10.0, pas=0.05):
+    fin = time.monotonic() + delai
+    while True:
+        valeur = quoi()
+        if valeur:
+            return valeur
+        if time.monotonic() > fin:
+            raise Echec("timed out waiting for " + description)
+        time.sleep(pas)
+
+
+def sortie(*commande):
+    return subprocess.run(commande, check=True, capture_output=True, text=True).stdout
+
+
+class Bureau:
+    """The accessibility view of the desktop, and the mouse."""
+
+    def __init__(self):
+        import pyatspi  # after DISPLAY and the bus address are set
+        self.at = pyatspi
+        self.bureau = pyatspi.Registry.getDesktop(0)
+
+    def applications(self):
+        for i in range(self.bureau.childCount):
+            app = self.bureau.getChildAtIndex(i)
+            if app is not None:
+                yield app
+
+    def fenetres(self, role, nom=None):
+        for app in self.applications():
+            try:
+                for i in range(app.childCount):
+                    f = app.getChildAtIndex(i)
+                    if f is not None and f.getRoleName() == role and (nom is None or f.name == nom):
+                        yield f
+            except Exception:
+                continue
+
+    def cherche(self, racine, predicat, profondeur=12):
+        if racine is None or profondeur < 0:
+            return None
+        try:
+            if predicat(racine):
+                return racine
+            for i in range(racine.childCount):
+                r = self.cherche(racine.getChildAtIndex(i), predicat, profondeur - 1)
+                if r is not None:
+                    return r
+        except Exception:
+            return None
+        return None
+
+    def tous(self, racine, predicat, profondeur=12, trouves=None):
+        trouves = [] if trouves is None else trouves
+        if racine is None or profondeur < 0:
+            return trouves
+        try:
+            if predicat(racine):
+                trouves.append(racine)
+            for i in range(racine.childCount):
+                self.tous(racine.getChildAtIndex(i), predicat, profondeur - 1, trouves)
+        except Exception:
+            pass
+        return trouves
+
+    def etendue(self, objet):
+        e = objet.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def coche(self, objet):
+        return objet.getState().contains(self.at.STATE_CHECKED)
+
+    @staticmethod
+    def clic(x, y, bouton=1):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(bouton)], check=True)
+
+    def clic_sur(self, objet, bouton=1):
+        x, y, w, h = self.etendue(objet)
+        self.clic(x + w // 2, y + h // 2, bouton)
+
+
+class Jeu:
+    """The running game and what a player sees of it."""
+
+    def __init__(self, exe, photos):
+        self.exe = exe
+        self.photos = photos
+        self.processus = subprocess.Popen([exe])
+        self.b = Bureau()
+        self.id_x = attend(lambda: self._fenetre_x(), "the game window").split()[0]
+        self.fenetre = attend(lambda: next(self.b.fenetres("frame", TITRE), None), "the accessible window")
+
+    def _fenetre_x(self):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITRE + "$"],
+                           capture_output=True, text=True)
+        return r.stdout.strip()
+
+    def photo(self, nom):
+        if self.photos:
+            os.makedirs(self.photos, exist_ok=True)
+            subprocess.run(["import", "-window", "root", os.path.join(self.photos, nom + ".png")], check=False)
+
+    # -- the window, seen from outside --------------------------------
+    def taille_exterieure(self):
+        """Client size plus the window manager's frame, in pixels."""
+        infos = sortie("xwininfo", "-id", self.id_x)
+        largeur = int(infos.split("Width:")[1].split()[0])
+        hauteur = int(infos.split("Height:")[1].split()[0])
+        cadre = sortie("xprop", "-id", self.id_x, "_NET_FRAME_EXTENTS")
+        if "=" in cadre:
+            g, d, h, bas = (int(v) for v in cadre.split("=")[1].split(","))
+        else:
+            g = d = h = bas = 0
+        return largeur + g + d, hauteur + h + bas
+
+    def etiquettes(self):
+        return self.b.tous(self.fenetre, lambda o: o.getRoleName() == "label")
+
+    def etiquette_a(self, gauche_twips):
+        """The label whose left edge lies at a given twips offset in the client area."""
+        x0 = self.origine_client()[0]
+        cible = x0 + bord(gauche_twips)
+        for e in self.etiquettes():
+            x, _, _, _ = self.b.etendue(e)
+            if abs(x - cible) <= 1:
+                return e
+        raise Echec("no label at %d twips" % gauche_twips)
+
+    def nbmine(self):
+        return texte_accessible(self.etiquette_a(240))
+
+    def timerr(self):
+        return texte_accessible(self.etiquette_a(3960))
+
+    def grille(self):
+        return attend(lambda: self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+
+    def origine_client(self):
+        """The top-left pixel of the client area: the grid's own top-left
+        corner less its 1800 twips offset."""
+        x, y, _, _ = self.b.etendue(self.grille())
+        return x, y - bord(1800)
+
+    def texte(self, r, c):
+        cellule = self.grille().queryTable().getAccessibleAt(r, c)
+        return texte_du_nom(cellule.name) if cellule is not None else None
+
+    def dimensions(self):
+        t = self.grille().queryTable()
+        return t.nRows, t.nColumns
+
+    def textes(self):
+        lignes, colonnes = self.dimensions()
+        t = self.grille().queryTable()
+        return [[texte_du_nom(t.getAccessibleAt(r, c).name) for c in range(colonnes)] for r in range(lignes)]
+
+    def presse(self, r, c, bouton=1):
+        """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell."""
+        gx, gy, _, _ = self.b.etendue(self.grille())
+        x = gx + (bord(250 * c) + bord(250 * (c + 1))) // 2
+        y = gy + (bord(250 * r) + bord(250 * (r + 1))) // 2
+        self.b.clic(x, y, bouton)
+
+    # -- menus ------------------------------------------------------------
+    def item(self, nom):
+        return self.b.cherche(self.fenetre, lambda o: o.name == nom and "menu item" in o.getRoleName())
+
+    def menu(self, titre, item):
+        barre = self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "menu bar")
+        entete = next(barre.getChildAtIndex(i) for i in range(barre.childCount)
+                      if barre.getChildAtIndex(i).name == titre)
+        self.b.clic_sur(entete)
+        cible = attend(lambda: self._item_visible(item), "the menu item " + item)
+        self.b.clic_sur(cible)
+
+    def _item_visible(self, nom):
+        o = self.item(nom)
+        if o is not None and o.getState().contains(self.b.at.STATE_SHOWING):
+            return o
+        return None
+
+    # -- message boxes ----------------------------------------------------
+    def boite(self, delai=10.0):
+        return attend(lambda: next(self.b.fenetres("alert", TITRE_BOITE), None) or
+                      next(self.b.fenetres("dialog", TITRE_BOITE), None), "a message box", delai)
+
+    def texte_boite(self, boite):
+        textes = [o.name for o in self.b.tous(boite, lambda o: o.getRoleName() == "label")]
+        return " ".join(t for t in textes if t)
+
+    def repond(self, boite, bouton):
+        cible = self.b.cherche(boite, lambda o: o.getRoleName() == "push button" and
+                               o.name.replace("&", "") == bouton)
+        if cible is None:
+            raise Echec("no button %s in the box" % bouton)
+        self.b.clic_sur(cible)
+        attend(lambda: not self._boite_ouverte(), "the box to close")
+
+    def _boite_ouverte(self):
+        return next(self.b.fenetres("alert", TITRE_BOITE), None) is not None or \
+            next(self.b.fenetres("dialog", TITRE_BOITE), None) is not None
+
+
+def verifie(condition, message):
+    if not condition:
+        raise Echec(message)
+    print("ok -", message)
