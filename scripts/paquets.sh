@@ -8,7 +8,7 @@ PAQUETS=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb xauth xdotool x11-utils imagemagick openbox
-    dbus dbus-x11 at-spi2-core python3-pyatspi
+    dbus dbus-x11 at-spi2-core python3-pyatspi orca
     valgrind
 )
 
