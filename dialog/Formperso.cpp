@@ -134,7 +134,7 @@ void Formperso::confirm_Click()
     if (const auto libre = m_memoireLibre ? m_memoireLibre() : std::nullopt;
         libre && cases * octetsParCase > *libre) {
         return refuse(nbl, QStringLiteral("Lignes et Colonnes : %1 x %2 cases ne tiennent pas en "
-                                          "memoire ; au plus %3 cases ici.")
+                                          "mémoire ; au plus %3 cases ici.")
                                .arg(taille.rows)
                                .arg(taille.cols)
                                .arg(*libre / octetsParCase));

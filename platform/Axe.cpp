@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Axe.h"
 
+#include "RefusAllocation.h"
+
 #include <algorithm>
 
 void Axe::redimensionne(int n)
@@ -9,6 +11,14 @@ void Axe::redimensionne(int n)
     m_tailles.resize(std::size_t(std::max(n, 0)), m_parDefaut);
     m_nombre = int(m_tailles.size());
     m_aJour = false;
+}
+
+void Axe::reserve(int n)
+{
+    const std::size_t entrees = std::size_t(std::max(n, 0));
+    RefusAllocation::verifie(entrees * sizeof(std::int32_t) + (entrees + 1) * sizeof(std::int64_t));
+    m_tailles.reserve(entrees);
+    m_debuts.reserve(entrees + 1);
 }
 
 void Axe::fixeTaille(int i, int twips)

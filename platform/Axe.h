@@ -19,6 +19,10 @@ public:
     int nombre() const { return m_nombre; }
     // Keeps the sizes that stay; new entries take the default size.
     void redimensionne(int n);
+    // Room for n entries made ahead, so that resizing up to n allocates
+    // nothing and cannot fail. Throws std::bad_alloc, the entries as they
+    // were.
+    void reserve(int n);
 
     int taille(int i) const { return m_tailles[std::size_t(i)]; }
     void fixeTaille(int i, int twips);

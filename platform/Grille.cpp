@@ -133,6 +133,29 @@ void Grille::cellulesEcrites(const Zone& zone, Annonce annonce)
         emit cellulesChangees(zone.ligne0, zone.colonne0, zone.ligne1, zone.colonne1);
 }
 
+TexteCellules::Vides Grille::prepareCellules(int rows, int cols)
+{
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    // Room for the sizes only: the rows and columns in use stay as they are.
+    m_lignes.reserve(rows);
+    m_colonnes.reserve(cols);
+    return TexteCellules::vides(rows, cols);
+}
+
+void Grille::adopteCellules(TexteCellules::Vides cellules)
+{
+    const int rows = cellules.rows;
+    const int cols = cellules.cols;
+    m_textes.adopte(std::move(cellules));
+    m_lignes.redimensionne(rows);
+    m_colonnes.redimensionne(cols);
+    changeCourante(std::min(m_row, std::max(rows - 1, 0)), std::min(m_col, std::max(cols - 1, 0)));
+    majDefilement();
+    viewport()->update();
+    emit cellulesRemplacees();
+}
+
 void Grille::setRowHeight(int i, int twips)
 {
     m_lignes.fixeTaille(i, twips);

@@ -97,6 +97,13 @@ public:
     // Every cell's text becomes "".
     void Clear();
 
+    // Rows, Cols and Clear at once, in two steps, so that a new game can
+    // give up before it changes anything: preparing makes all the storage
+    // of the new size and may fail with std::bad_alloc, the grid left as
+    // it was; adopting then cannot fail.
+    TexteCellules::Vides prepareCellules(int rows, int cols);
+    void adopteCellules(TexteCellules::Vides cellules);
+
     int RowHeight(int i) const { return m_lignes.taille(i); }
     void setRowHeight(int i, int twips);
     int ColWidth(int j) const { return m_colonnes.taille(j); }

@@ -55,6 +55,19 @@ void TexteCellules::redimensionne(int rows, int cols)
     m_cols = cols;
 }
 
+TexteCellules::Vides TexteCellules::vides(int rows, int cols)
+{
+    return {rows, cols, alloueZeros<std::uint8_t>(std::size_t(rows) * std::size_t(cols))};
+}
+
+void TexteCellules::adopte(Vides cellules)
+{
+    m_codes = std::move(cellules.codes);
+    m_autres.clear();
+    m_rows = cellules.rows;
+    m_cols = cellules.cols;
+}
+
 void TexteCellules::efface()
 {
     m_codes = alloueZeros<std::uint8_t>(std::size_t(m_rows) * std::size_t(m_cols));

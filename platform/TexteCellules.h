@@ -28,6 +28,17 @@ public:
 
     // Keeps the texts of the cells that stay; new cells are "".
     void redimensionne(int rows, int cols);
+
+    // Empty cells of another size, made ahead: making them is the one step
+    // of a new size that can fail (std::bad_alloc), and it changes nothing.
+    struct Vides {
+        int rows = 0;
+        int cols = 0;
+        Zeros<std::uint8_t> codes;
+    };
+    static Vides vides(int rows, int cols);
+    // Takes cells made ahead: the new size, every cell "". Cannot fail.
+    void adopte(Vides cellules);
     // Every cell becomes "".
     void efface();
 

@@ -74,11 +74,18 @@ void TivD::construitMenus()
     connect(nvelle, &QAction::triggered, this, &TivD::nvelle_Click);
     connect(quit, &QAction::triggered, this, &TivD::quit_Click);
     // A checkable item has already flipped its own mark by the time it
-    // triggers; the handlers set every mark themselves.
-    connect(easy, &QAction::triggered, this, &TivD::easy_Click);
-    connect(medium, &QAction::triggered, this, &TivD::medium_Click);
-    connect(hard, &QAction::triggered, this, &TivD::hard_Click);
-    connect(perso, &QAction::triggered, this, &TivD::perso_Click);
+    // triggers. The mark is put back first: a handler starts from the marks
+    // the player saw, and can return to them when its game is refused.
+    const auto niveau = [this](QAction* item, void (TivD::*gestionnaire)()) {
+        connect(item, &QAction::triggered, this, [this, item, gestionnaire] {
+            item->setChecked(!item->isChecked());
+            (this->*gestionnaire)();
+        });
+    };
+    niveau(easy, &TivD::easy_Click);
+    niveau(medium, &TivD::medium_Click);
+    niveau(hard, &TivD::hard_Click);
+    niveau(perso, &TivD::perso_Click);
 }
 
 void TivD::construitControles()

@@ -9,7 +9,9 @@
 #include "VueCellules.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -70,11 +72,15 @@ public:
     float Height() const { return m_hauteur; }
     void setHeight(float twips);
 
-    // New game (TivD_nouvellepartie.cpp).
+    // New game (TivD_nouvellepartie.cpp). initt builds the new game whole
+    // before it drops the one in progress; where the machine has no room
+    // for it, the game in progress stays exactly as it was. It tells no
+    // one: the commands that call it tell the player.
     void Form_Load();
     void nvelle_Click();
     void icon_Click();
-    void initt();
+    enum class Depart { Commencee, Refusee };
+    Depart initt();
 
     // Uncovering and the end of a game (TivD_decouverte.cpp).
     void decouverte(std::int16_t row, std::int16_t col);
@@ -104,6 +110,24 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What a command changes before its new game (the level marks, the
+    // level, the custom level's values, the clock), kept to be put back
+    // when the new game cannot be built.
+    struct Reprise {
+        std::array<bool, 4> marques;
+        std::int16_t niveau;
+        std::int16_t persolignes;
+        std::int16_t persocolonnes;
+        std::int16_t persomines;
+        QString temps;
+        bool horloge;
+    };
+    Reprise retiens() const;
+    void reprends(const Reprise& avant);
+    // initt for a command; when it is refused, puts back what the command
+    // changed and then tells the player that the game goes on.
+    void demarre(const Reprise& avant);
+
     void construitMenus();
     void construitControles();
     void appliqueTaille();

@@ -7,32 +7,35 @@
 
 void TivD::easy_Click()
 {
+    const Reprise avant = retiens();
     perso->setChecked(false);
     medium->setChecked(false);
     hard->setChecked(false);
     easy->setChecked(true);
     m_module.typeniveau = 0;
-    initt();
+    demarre(avant);
 }
 
 void TivD::medium_Click()
 {
+    const Reprise avant = retiens();
     easy->setChecked(false);
     hard->setChecked(false);
     perso->setChecked(false);
     medium->setChecked(true);
     m_module.typeniveau = 1;
-    initt();
+    demarre(avant);
 }
 
 void TivD::hard_Click()
 {
+    const Reprise avant = retiens();
     easy->setChecked(false);
     perso->setChecked(false);
     medium->setChecked(false);
     hard->setChecked(true);
     m_module.typeniveau = 2;
-    initt();
+    demarre(avant);
 }
 
 void TivD::quit_Click()

@@ -10,43 +10,55 @@
 #include <QLabel>
 
 #include <new>
+#include <optional>
+
+namespace {
+
+// Everything a new game needs that takes memory in proportion to its board.
+struct NouvellePartie {
+    Terrain terrain;
+    std::int16_t mines = 0;
+    TexteCellules::Vides cellules;
+};
+
+// The board of the level in typeniveau, its mines, and the grid's storage
+// for it; nothing when the machine has no room for them. Nothing of the
+// game in progress changes.
+std::optional<NouvellePartie> prepare(Module1& module, Grille& grille)
+{
+    try {
+        NouvellePartie partie;
+        module.dimterrain(partie.terrain, module.typeniveau);
+        module.posemines(partie.terrain, partie.mines);
+        partie.cellules = grille.prepareCellules(partie.terrain.UBound1() + 1, partie.terrain.UBound2() + 1);
+        return partie;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void TivD::Form_Load()
 {
-    initt();
+    demarre(retiens());
 }
 
 void TivD::nvelle_Click()
 {
-    initt();
+    demarre(retiens());
 }
 
 void TivD::icon_Click()
 {
-    initt();
+    demarre(retiens());
 }
 
-void TivD::initt()
+TivD::Depart TivD::initt()
 {
-    // What a board too large for this machine must leave as it was: the
-    // game in progress goes on.
-    const bool horloge = Timerdem.Enabled();
-    const QString temps = timerr->text();
-    const auto decouvertes = nbdecouvertes;
-    const auto drapeaux = nbbonsdrapeaux;
-    const auto mines = m_module.totalmines;
-    const auto niveau = m_module.typeniveau;
-    const bool active = grille->isEnabled();
-
-    Timerdem.setEnabled(false);
-    timerr->setText(QStringLiteral("00"));
-    nbdecouvertes = 0;
-    m_module.totalmines = 0;
-    nbbonsdrapeaux = 0;
-    grille->setEnabled(true);
-
     // Independent tests: with several marks the last one in this order wins,
     // with none the level stays as it was.
+    const std::int16_t niveauAvant = m_module.typeniveau;
     if (easy->isChecked())
         m_module.typeniveau = 0;
     if (medium->isChecked())
@@ -56,31 +68,31 @@ void TivD::initt()
     if (perso->isChecked())
         m_module.typeniveau = 3;
 
-    try {
-        m_module.dimterrain(m_module.terrain, m_module.typeniveau);
-    } catch (const std::bad_alloc&) {
-        nbdecouvertes = decouvertes;
-        nbbonsdrapeaux = drapeaux;
-        m_module.totalmines = mines;
-        m_module.typeniveau = niveau;
-        grille->setEnabled(active);
-        timerr->setText(temps);
-        Timerdem.setEnabled(horloge);
-        m_services.boite.MsgBox(QStringLiteral("Pas assez de memoire pour ce plateau : "
-                                               "la partie en cours continue."),
-                                BoiteMessage::vbOKOnly);
-        return;
+    // The new game is built whole before anything of the game in progress
+    // changes: on a machine without room for it, that game goes on exactly
+    // as it was, clock and all.
+    std::optional<NouvellePartie> partie = prepare(m_module, *grille);
+    if (!partie) {
+        m_module.typeniveau = niveauAvant;
+        return Depart::Refusee;
     }
+
+    Timerdem.setEnabled(false);
+    timerr->setText(QStringLiteral("00"));
+    nbdecouvertes = 0;
+    m_module.totalmines = 0;
+    nbbonsdrapeaux = 0;
+    grille->setEnabled(true);
     // From here on the game in progress is gone: a message of its still
     // waiting must not end this one.
     ++m_partie;
-    m_module.posemines(m_module.terrain, m_module.totalmines);
+    m_module.terrain = std::move(partie->terrain);
+    m_module.totalmines = partie->mines;
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 
+    // Rows, Cols and Clear, over the storage made above.
     const Terrain& terrain = m_module.terrain;
-    grille->setRows(terrain.UBound1() + 1);
-    grille->setCols(terrain.UBound2() + 1);
-    grille->Clear();
+    grille->adopteCellules(std::move(partie->cellules));
     for (int i = 0; i <= terrain.UBound1(); ++i)
         grille->setRowHeight(i, 250);
     for (int j = 0; j <= terrain.UBound2(); ++j)
@@ -90,4 +102,40 @@ void TivD::initt()
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
+    return Depart::Commencee;
+}
+
+TivD::Reprise TivD::retiens() const
+{
+    return {{easy->isChecked(), medium->isChecked(), hard->isChecked(), perso->isChecked()},
+            m_module.typeniveau,
+            m_module.persolignes,
+            m_module.persocolonnes,
+            m_module.persomines,
+            timerr->text(),
+            Timerdem.Enabled()};
+}
+
+void TivD::reprends(const Reprise& avant)
+{
+    easy->setChecked(avant.marques[0]);
+    medium->setChecked(avant.marques[1]);
+    hard->setChecked(avant.marques[2]);
+    perso->setChecked(avant.marques[3]);
+    m_module.typeniveau = avant.niveau;
+    m_module.persolignes = avant.persolignes;
+    m_module.persocolonnes = avant.persocolonnes;
+    m_module.persomines = avant.persomines;
+    timerr->setText(avant.temps);
+    Timerdem.setEnabled(avant.horloge);
+}
+
+void TivD::demarre(const Reprise& avant)
+{
+    if (initt() == Depart::Commencee)
+        return;
+    reprends(avant);
+    m_services.boite.MsgBox(QStringLiteral("Pas assez de mémoire pour ce plateau : "
+                                           "la partie en cours continue."),
+                            BoiteMessage::vbOKOnly);
 }

@@ -11,6 +11,9 @@
 
 void TivD::perso_Click()
 {
+    // The mark, the clock and the custom values the player confirms come
+    // back as they were if the board they ask for cannot be built.
+    const Reprise avant = retiens();
     easy->setChecked(false);
     medium->setChecked(false);
     hard->setChecked(false);
@@ -25,5 +28,5 @@ void TivD::perso_Click()
         Formperso dialogue(m_module, m_services.boite, this);
         m_services.modal.montreModal(dialogue);
     }
-    initt();
+    demarre(avant);
 }
