@@ -11,6 +11,11 @@ PAQUETS=(
     dbus dbus-x11 at-spi2-core python3-pyatspi orca
     valgrind
 )
+# What CI adds for the cross build for Windows: the mingw-w64 compilers,
+# wine to run what they build, and GoogleTest's sources to build for it.
+PAQUETS_WINDOWS=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 googletest
+)
 
 # Installs what is missing; with "toujours", refreshes the package lists
 # first whatever is installed.
