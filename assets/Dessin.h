@@ -34,6 +34,9 @@ QImage bouton();
 // The window icon at any size, in full colour with a transparent surround.
 QImage icone(int taille);
 
+// The same icon as a scalable picture, for desktops that draw it at any size.
+QByteArray iconeSvg();
+
 // The 32 x 32 icon in 16 colours: the classic palette, one entry given over
 // to transparency.
 QImage icone16Couleurs();

@@ -5,7 +5,7 @@
 QIcon images::iconeFenetre()
 {
     QIcon icone(images::icone);
-    for (int taille : {48, 64, 128, 256})
+    for (int taille : {16, 24, 48, 64, 128, 256})
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
     return icone;
 }

@@ -42,10 +42,19 @@ int main(int argc, char* argv[])
     ok = ecrit(dessin::bouton(), dossier.filePath(QStringLiteral("bouton.png"))) && ok;
     const QImage icone16 = dessin::icone16Couleurs();
     ok = ecrit(icone16, dossier.filePath(QStringLiteral("icone.png"))) && ok;
+    // The small sizes are for the desktop's menus and lists; the ones from 48
+    // up also go into the Windows icon.
+    for (int taille : {16, 24})
+        ok = ecrit(dessin::icone(taille), dossier.filePath(QStringLiteral("icone-%1.png").arg(taille))) && ok;
     QList<QImage> grandes;
     for (int taille : {48, 64, 128, 256}) {
         grandes.append(dessin::icone(taille));
         ok = ecrit(grandes.last(), dossier.filePath(QStringLiteral("icone-%1.png").arg(taille))) && ok;
+    }
+    QFile svg(dossier.filePath(QStringLiteral("icone.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(dessin::iconeSvg()) < 0) {
+        std::fprintf(stderr, "impossible d'ecrire %s\n", qPrintable(svg.fileName()));
+        ok = false;
     }
     QFile ico(dossier.filePath(QStringLiteral("icone.ico")));
     if (!ico.open(QIODevice::WriteOnly) || ico.write(dessin::fichierIco(icone16, grandes)) < 0) {

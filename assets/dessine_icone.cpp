@@ -5,8 +5,10 @@
 // falling to the lower left. One design at every size.
 #include "Dessin.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -48,15 +50,10 @@ QPainterPath eclaboussure()
     return p;
 }
 
-} // namespace
-
-QImage icone(int taille)
+// Paints the icon on a 32 x 32 canvas; the painter's transform scales it.
+void peint(QPainter& p)
 {
-    QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(taille / 32.0, taille / 32.0);
     p.setPen(Qt::NoPen);
 
     // The shadow, on the ground to the lower left.
@@ -88,8 +85,34 @@ QImage icone(int taille)
     p.rotate(35);
     p.drawEllipse(QPointF(0, 0), 2.6, 1.5);
     p.restore();
+}
+
+} // namespace
+
+QImage icone(int taille)
+{
+    QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(taille / 32.0, taille / 32.0);
+    peint(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray iconeSvg()
+{
+    QBuffer tampon;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&tampon);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRectF(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Vesk Ombrel Demineur"));
+    svg.setDescription(QStringLiteral("Icône du jeu"));
+    QPainter p(&svg);
+    peint(p);
+    p.end();
+    return tampon.data();
 }
 
 QImage icone16Couleurs()
