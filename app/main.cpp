@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Affichage.h"
+#include "GardeAffichage.h"
 #include "GenerateurHorloge.h"
 #include "Images.h"
 #include "Module1.h"
@@ -8,12 +10,30 @@
 #include "QtFinProgramme.h"
 #include "QtMinuterie.h"
 #include "TivD.h"
+#include "Traductions.h"
 
 #include <QApplication>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto manque = affichage::manquant(QProcessEnvironment::systemEnvironment(), arguments)) {
+        std::fprintf(stderr, "vesk-ombrel-demineur : %s\n", manque->toUtf8().constData());
+        return EXIT_FAILURE;
+    }
+
+    auto garde = std::make_unique<GardeAffichage>();
     QApplication app(argc, argv);
+    garde.reset();
+    // Message box buttons and context menus in the player's language.
+    const auto traductionsQt = traductions::installeQt();
     QApplication::setApplicationName(QStringLiteral(VOD_PRODUIT));
     QApplication::setApplicationVersion(QStringLiteral(VOD_VERSION_TEXTE));
     // The desktop entry's name, so the task bar finds the icon installed
