@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds and starts the game.
+# Installs what the game needs, builds the game alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
-installe_paquets
-construit build
+installe_paquets jeu
+configure build -DBUILD_TESTING=OFF -DVOD_BENCHMARKS=OFF
+cmake --build build --target vesk-ombrel-demineur
 exec ./build/app/vesk-ombrel-demineur "$@"

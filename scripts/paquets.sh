@@ -1,12 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian 12 packages the game and its tests need, and a function that
-# installs the missing ones. Sourced by run.sh, test.sh and .ci/run.
-PAQUETS=(
+# The Debian 12 packages the game needs, by group, and functions that install
+# the missing ones and build. Sourced by run.sh, test.sh and .ci/run.
+
+# Building and playing the game: the compiler, Qt, the fonts that stand in
+# for Arial, and Qt's translations for its own buttons and menus.
+PAQUETS_JEU=(
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-liberation qt6-translations-l10n
+)
+
+# The tests and benchmarks, the program that draws the pictures, and the
+# real desktop the end-to-end test plays on.
+PAQUETS_TESTS=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation
+    qt6-svg-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     dbus dbus-x11 at-spi2-core python3-pyatspi orca
     valgrind
@@ -17,14 +26,35 @@ PAQUETS_WINDOWS=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 googletest
 )
 
-# Installs what is missing; with "toujours", refreshes the package lists
-# first whatever is installed.
+# Building the Debian package and checking it as a distribution would.
+PAQUETS_PAQUET=(
+    dpkg-dev lintian appstream desktop-file-utils devscripts
+)
+
+# Installs what is missing from the groups named (jeu, tests, paquet,
+# windows); with "toujours" first, refreshes the package lists whatever is
+# installed.
 installe_paquets() {
-    local manquants=()
-    for p in "${PAQUETS[@]}"; do
+    local rafraichir=""
+    if [ "${1:-}" = toujours ]; then
+        rafraichir=1
+        shift
+    fi
+    local voulus=() groupe
+    for groupe in "$@"; do
+        case "$groupe" in
+            jeu) voulus+=("${PAQUETS_JEU[@]}") ;;
+            tests) voulus+=("${PAQUETS_TESTS[@]}") ;;
+            paquet) voulus+=("${PAQUETS_PAQUET[@]}") ;;
+            windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
+            *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;
+        esac
+    done
+    local manquants=() p
+    for p in "${voulus[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
     done
-    if [ "${1:-}" = toujours ] || [ ${#manquants[@]} -gt 0 ]; then
+    if [ -n "$rafraichir" ] || [ ${#manquants[@]} -gt 0 ]; then
         local sudo=""
         [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo apt-get update
@@ -32,13 +62,18 @@ installe_paquets() {
     fi
 }
 
-# Configures and builds into the folder given first (build/ by default),
-# with any further CMake arguments.
-construit() {
+# Configures the folder given first (build/ by default) with any further
+# CMake arguments.
+configure() {
     local dossier="${1:-build}"
     [ $# -eq 0 ] || shift
     local lanceur=()
     command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$dossier" -G Ninja "${lanceur[@]}" "$@"
-    cmake --build "$dossier"
+}
+
+# Configures as above and builds everything.
+construit() {
+    configure "$@"
+    cmake --build "${1:-build}"
 }
