@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace conversions {
 
@@ -26,6 +28,38 @@ std::optional<double> entierCourt(QStringView t)
         valeur = valeur * 10 + (c.unicode() - u'0');
     }
     return negatif ? -double(valeur) : double(valeur);
+}
+
+// Whether a decimal text that from_chars took whole is below 1 in size. It
+// is 0.d... x 10^(p + e), d its first significant digit, e its exponent.
+bool sousUn(std::string_view s)
+{
+    std::size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    std::int64_t p = 0;
+    bool point = false;
+    bool significatif = false;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (!significatif && s[i] == '0') {
+            p -= point;
+        } else {
+            significatif = true;
+            p += !point;
+        }
+    }
+    if (!significatif)
+        return true;
+    std::int64_t e = 0;
+    bool negatif = false;
+    if (i < s.size()) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            negatif = s[i++] == '-';
+        for (; i < s.size(); ++i)
+            e = std::min<std::int64_t>(e * 10 + (s[i] - '0'), 1'000'000'000);
+    }
+    return p + (negatif ? -e : e) <= 0;
 }
 
 } // namespace
@@ -62,7 +96,13 @@ std::optional<double> texteEnNombre(QStringView texte)
         ++debut;
     double x = 0;
     const auto [ptr, ec] = std::from_chars(debut, fin, x, std::chars_format::general);
-    if (ec != std::errc() || ptr != fin || !std::isfinite(x))
+    if (ptr != fin)
+        return std::nullopt;
+    // Out of range either way: nearer 0 than any double is still a number,
+    // and reads as 0; past the largest it is none.
+    if (ec == std::errc::result_out_of_range && sousUn(std::string_view(debut, std::size_t(fin - debut))))
+        return *debut == '-' ? -0.0 : 0.0;
+    if (ec != std::errc() || !std::isfinite(x))
         return std::nullopt;
     return x;
 }

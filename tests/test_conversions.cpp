@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEntier{"1e10", std::nullopt}, CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
                       CasEntier{"abc", std::nullopt}, CasEntier{"12abc", std::nullopt},
                       CasEntier{"1 2", std::nullopt}, CasEntier{"inf", std::nullopt}, CasEntier{"nan", std::nullopt},
-                      CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt}));
+                      CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt},
+                      // Nearer 0 than any double is 0; past the largest is no number.
+                      CasEntier{"1e-400", 0}, CasEntier{"-2.5e-330", 0}, CasEntier{"0.00000001e-320", 0},
+                      CasEntier{"0e99999", 0}, CasEntier{"1e400", std::nullopt},
+                      CasEntier{"100000e-400", 0}, CasEntier{"1e-400e", std::nullopt}));
 
 TEST(Conversions, IntegerToTextIsPlainDecimal)
 {
