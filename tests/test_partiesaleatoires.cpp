@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
+#include "Arbitre.h"
 #include "JeuFactice.h"
 #include "GenerateurFixe.h"
 #include "Grille.h"
@@ -18,9 +19,6 @@
 #include <random>
 
 namespace {
-
-const QString perdu = QStringLiteral("THE OMBREL HAS YOU...");
-const QString gagne = QStringLiteral("TU ES L'ELU !");
 
 struct Parties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     std::mt19937 hasard{20261213};
@@ -42,44 +40,6 @@ struct Parties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
         }
         fenetre.initt();
     }
-
-    struct Etat {
-        std::int64_t montres = 0;  // counts and "@"
-        int arobases = 0;
-        int drapeaux = 0;          // "$" and the "X" they became
-        int bonsDrapeaux = 0;
-    };
-
-    // Checks every cell against the board; returns what the grid shows.
-    Etat verifieGrille()
-    {
-        Etat e;
-        const Terrain& t = module.terrain;
-        const Grille& g = *fenetre.grille;
-        for (int r = 0; r <= t.UBound1(); ++r)
-            for (int c = 0; c <= t.UBound2(); ++c) {
-                const QString& s = g.TextMatrix(r, c);
-                const bool mine = t(r, c) == Terrain::mine;
-                if (s.isEmpty() || s == u"#") {
-                    EXPECT_TRUE(s.isEmpty() || mine) << "# on a cell without a mine";
-                } else if (s == u"$") {
-                    ++e.drapeaux;
-                    e.bonsDrapeaux += mine;
-                } else if (s == u"X") {
-                    EXPECT_FALSE(mine) << "X on a mine";
-                    ++e.drapeaux;
-                } else if (s == u"@") {
-                    EXPECT_TRUE(mine);
-                    ++e.arobases;
-                    ++e.montres;
-                } else {
-                    EXPECT_FALSE(mine) << "a count shown on a mine at " << r << "," << c;
-                    EXPECT_EQ(s, QString::number(t(r, c))) << "the count at " << r << "," << c;
-                    ++e.montres;
-                }
-            }
-        return e;
-    }
 };
 
 } // namespace
@@ -88,6 +48,7 @@ TEST_F(Parties, RandomPressesKeepTheGameConsistent)
 {
     fenetre.Form_Load();
     fenetre.show();
+    Arbitre arbitre(*this);
     int parties = 0;
     int pertes = 0;
     int victoires = 0;
@@ -96,8 +57,8 @@ TEST_F(Parties, RandomPressesKeepTheGameConsistent)
     // however slow the build or busy the machine.
     while (parties < 1500) {
         nouvellePartie();
+        arbitre.nouvellePartie();
         ++parties;
-        const std::int64_t cases = std::int64_t(fenetre.grille->Rows()) * fenetre.grille->Cols();
         bool finie = false;
         for (int coup = 0; coup < 200 && !finie; ++coup) {
             // Mostly flags, so that games last and flag wins come too.
@@ -106,48 +67,11 @@ TEST_F(Parties, RandomPressesKeepTheGameConsistent)
                 de < 6 ? Qt::LeftButton : (de < 17 ? Qt::RightButton : Qt::MiddleButton);
             QWidget* vue = fenetre.grille->viewport();
             const QPoint p(entre(0, vue->width() - 1), entre(0, vue->height() - 1));
-            const std::size_t boitesAvant = boite.appels.size();
-            const Etat avant = verifieGrille();
-
-            QTest::mousePress(vue, bouton, Qt::NoModifier, p);
-            QTest::mouseRelease(vue, bouton, Qt::NoModifier, p);
-
-            const Etat e = verifieGrille();
-            std::vector<QString> messages;
-            for (std::size_t i = boitesAvant; i < boite.appels.size(); ++i)
-                messages.push_back(boite.appels[i].prompt);
-            const bool aPerdu = e.arobases > 0;
-            const bool gagneEnDecouvrant = !aPerdu && e.montres == cases - module.totalmines;
-            const bool gagneParDrapeaux = fenetre.nbmine->text() == u"0" && e.bonsDrapeaux == module.totalmines;
-
-            ASSERT_EQ(fenetre.nbdecouvertes, e.montres) << "uncovered cells and the counter";
-            ASSERT_EQ(fenetre.nbbonsdrapeaux, e.bonsDrapeaux);
-            ASSERT_EQ(fenetre.nbmine->text(), QString::number(module.totalmines - e.drapeaux));
-            ASSERT_LE(e.arobases, 1);
-            ASSERT_TRUE(minuterie.Enabled() || aPerdu || gagneEnDecouvrant || gagneParDrapeaux)
-                << "every press starts the clock; only an end stops it";
-
-            if (aPerdu) {
-                ASSERT_EQ(avant.arobases, 0);
-                ASSERT_EQ(messages, std::vector<QString>{perdu});
-            } else if (bouton == Qt::LeftButton) {
-                ASSERT_EQ(!messages.empty(), gagneEnDecouvrant) << "a win shows exactly when it holds";
-                if (gagneEnDecouvrant)
-                    ASSERT_EQ(messages, std::vector<QString>{gagne});
-            } else if (bouton == Qt::RightButton) {
-                ASSERT_EQ(!messages.empty(), gagneParDrapeaux) << "a flag win shows exactly when it holds";
-                if (gagneParDrapeaux) {
-                    ASSERT_EQ(messages, std::vector<QString>{gagne});
-                    ASSERT_FALSE(minuterie.Enabled()) << "the clock stops after the flag win";
-                }
-            } else {
-                ASSERT_TRUE(messages.empty());
-            }
-            const bool fin = aPerdu || (bouton == Qt::LeftButton && gagneEnDecouvrant);
-            ASSERT_EQ(fenetre.grille->isEnabled(), !fin) << "the grid closes exactly at a loss or a win by uncovering";
-            pertes += aPerdu;
-            victoires += !messages.empty() && messages.front() == gagne;
-            finie = fin;
+            const std::optional<Arbitre::Issue> issue = arbitre.presse(bouton, p);
+            ASSERT_TRUE(issue) << "game " << parties << ", press " << coup;
+            pertes += *issue == Arbitre::Issue::Perdue;
+            victoires += *issue == Arbitre::Issue::GagneeEnDecouvrant || *issue == Arbitre::Issue::GagneeParDrapeaux;
+            finie = *issue == Arbitre::Issue::Perdue || *issue == Arbitre::Issue::GagneeEnDecouvrant;
         }
     }
     std::printf("%d games, %d lost, %d won\n", parties, pertes, victoires);
