@@ -32,12 +32,11 @@ public:
         // The cells a press changed, as the grid tells them; the whole grid
         // is read again often enough to show one it did not tell.
         Grille* g = m_fenetre.grille;
-        QObject::connect(g, &Grille::texteChange, &m_ecoute, [this](int row, int col) {
-            const std::size_t i = std::size_t(row) * std::size_t(m_cols) + std::size_t(col);
-            if (i < m_vus.size() && !m_change[i]) {
-                m_change[i] = true;
-                m_changees.push_back(i);
-            }
+        QObject::connect(g, &Grille::texteChange, &m_ecoute, [this](int row, int col) { change(row, col); });
+        QObject::connect(g, &Grille::cellulesChangees, &m_ecoute, [this](int l0, int c0, int l1, int c1) {
+            for (int r = l0; r <= l1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    change(r, c);
         });
         QObject::connect(g, &Grille::cellulesRemplacees, &m_ecoute, [this] { m_aRelire = true; });
     }
@@ -169,6 +168,15 @@ public:
     static QString gagne() { return QStringLiteral("TU ES L'ELU !"); }
 
 private:
+    void change(int row, int col)
+    {
+        const std::size_t i = std::size_t(row) * std::size_t(m_cols) + std::size_t(col);
+        if (row >= 0 && col >= 0 && col < m_cols && i < m_vus.size() && !m_change[i]) {
+            m_change[i] = true;
+            m_changees.push_back(i);
+        }
+    }
+
     Etat lit()
     {
         if (m_aRelire)
