@@ -153,10 +153,11 @@ class Bureau:
 class Jeu:
     """The running game and what a player sees of it."""
 
-    def __init__(self, exe, photos):
+    def __init__(self, exe, photos, lanceur=()):
+        """lanceur: a command that runs the game, such as prlimit."""
         self.exe = exe
         self.photos = photos
-        self.processus = subprocess.Popen([exe])
+        self.processus = subprocess.Popen([*lanceur, exe])
         self.b = Bureau()
         self.id_x = attend(lambda: self._fenetre_x(), "the game window").split()[0]
         self.fenetre = attend(lambda: next(self.b.fenetres("frame", TITRE), None), "the accessible window")
@@ -231,6 +232,28 @@ class Jeu:
         x = gx + (bord(250 * c) + bord(250 * (c + 1))) // 2
         y = gy + (bord(250 * r) + bord(250 * (r + 1))) // 2
         self.b.clic(x, y, bouton)
+
+    # -- the custom level dialog -------------------------------------------
+    def ouvre_perso(self):
+        """Opens the dialog; returns it and its three boxes, top to bottom."""
+        self.menu("Niveau", "Perso")
+        dialogue = attend(lambda: next(self.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
+                          next(self.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the custom level dialog")
+        boites = sorted(self.b.tous(dialogue, lambda o: o.getRoleName() == "text"),
+                        key=lambda o: self.b.etendue(o)[1])
+        return dialogue, boites
+
+    def remplit_perso(self, boites, valeurs):
+        """Types the values into the boxes, over what they show."""
+        for boite, valeur in zip(boites, valeurs):
+            self.b.clic_sur(boite)
+            subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
+            subprocess.run(["xdotool", "type", valeur], check=True)
+            attend(lambda: boite.queryText().getText(0, -1) == valeur, "the typed value")
+
+    def confirme_perso(self, dialogue):
+        confirmer = self.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and o.name == "Confirmer")
+        self.b.clic_sur(confirmer)
 
     # -- menus ------------------------------------------------------------
     def item(self, nom):

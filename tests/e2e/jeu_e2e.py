@@ -8,11 +8,10 @@ reads the window back through the accessibility bus.
 Run inside session.sh, which provides DISPLAY and the buses."""
 
 import argparse
-import subprocess
 import sys
 import time
 
-from bureau import GAGNE, PERDU, QUITTER, TITRE, TITRE_BOITE, TWIPS, Echec, Jeu, attend, verifie
+from bureau import GAGNE, PERDU, QUITTER, TITRE_BOITE, TWIPS, Echec, Jeu, attend, verifie
 
 
 def attend_texte(jeu, r, c, pas_vide=True, delai=10.0):
@@ -111,20 +110,11 @@ def joue_jusqu_a_perdre(jeu, r0, c0):
 
 
 def gagne_sur_un_plateau_perso(jeu):
-    jeu.menu("Niveau", "Perso")
-    dialogue = attend(lambda: next(jeu.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
-                      next(jeu.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the custom level dialog")
-    boites = sorted(jeu.b.tous(dialogue, lambda o: o.getRoleName() == "text"),
-                    key=lambda o: jeu.b.etendue(o)[1])
+    dialogue, boites = jeu.ouvre_perso()
     verifie([o.queryText().getText(0, -1) for o in boites] == ["9", "9", "10"], "the dialog opens with 9, 9, 10")
-    for boite, valeur in zip(boites, ("1", "2", "1")):
-        jeu.b.clic_sur(boite)
-        subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], check=True)
-        subprocess.run(["xdotool", "type", valeur], check=True)
-        attend(lambda: boite.queryText().getText(0, -1) == valeur, "the typed value")
+    jeu.remplit_perso(boites, ("1", "2", "1"))
     jeu.photo("05-dialogue")
-    confirmer = jeu.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and o.name == "Confirmer")
-    jeu.b.clic_sur(confirmer)
+    jeu.confirme_perso(dialogue)
     attend(lambda: jeu.dimensions() == (1, 2), "the 1 by 2 board")
     verifie(jeu.b.coche(jeu.item("Perso")) and not jeu.b.coche(jeu.item("Facile")), "Perso carries the check mark")
     for _ in range(30):
