@@ -1,24 +1,50 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Uncovering on large boards: a fill that opens a whole board without mines,
-// and a single press on a count. The window is shown (offscreen), so the
-// cells in view are repainted as in a game. "pile_octets_par_case" is the
-// fill's deepest stack over the cells of the board: its extra memory.
+// Uncovering on large boards, in the window: a fill that opens a whole board
+// without mines, the end-of-game marks over a whole board, and a single
+// press on a count. The window is shown (offscreen), so the cells in view
+// are repainted as in a game. The "Accessible" cases run with Qt's
+// accessibility on and every change event read as a screen reader's bridge
+// would, so what the grid tells its listeners is paid for; offscreen there
+// is no bridge otherwise. The board's cells are all in memory before the
+// fill, as on a board whose mines were placed all over it, so
+// "supplement_octets_par_case" is the fill's peak resident growth per cell
+// beyond the grid's own byte a cell that it writes.
 #include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
+#include "Processus.h"
 #include "TivD.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace {
+
+// What a bridge does with each event: find the object it is about, and
+// read what a screen reader would say of it.
+void litCommeUnPont(QAccessibleEvent* event)
+{
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        benchmark::DoNotOptimize(iface->text(QAccessible::Name));
+        benchmark::DoNotOptimize(iface->role());
+        benchmark::DoNotOptimize(iface->state());
+    }
+}
+
+void accessibilite(bool active)
+{
+    static const QAccessible::UpdateHandler parDefaut = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(active ? litCommeUnPont : parDefaut);
+    QAccessible::setActive(active);
+}
 
 // A window with the runtime's services stood in for, so nothing waits.
 struct Partie : JeuFactice {
@@ -33,6 +59,7 @@ struct Partie : JeuFactice {
         fenetre.perso->setChecked(true);
         fenetre.Form_Load();
         fenetre.show();
+        fenetre.grille->setFocus();
         QApplication::processEvents();
         if (mineAuCentre) {
             const int m = cote / 2;
@@ -45,12 +72,19 @@ struct Partie : JeuFactice {
         } else {
             module.totalmines = 0;
         }
+        // In memory, as after placing mines all over the board: cells
+        // without mines written again as they are.
+        volatile std::int16_t* cellules = module.terrain.data();
+        const std::int64_t n = module.terrain.cellCount();
+        for (std::int64_t i = 0; i < n; i += 1024)
+            cellules[i] = cellules[i];
     }
 
     // Every cell covered again, without building a new board.
     void recouvre()
     {
         fenetre.grille->Clear();
+        fenetre.grille->setEnabled(true);
         fenetre.nbdecouvertes = 0;
         QApplication::processEvents();
     }
@@ -71,20 +105,36 @@ Partie& partie(int cote, bool mineAuCentre)
     return *enCours;
 }
 
-void BM_RemplissageComplet(benchmark::State& state)
+void remplissageComplet(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
+    accessibilite(accessible);
     Partie& p = partie(cote, false);
     const double cases = double(cote) * cote;
+    double pic = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.recouvre();
+        const std::int64_t avant = processus::resident();
+        processus::repartPic();
         state.ResumeTiming();
         p.fenetre.decouverte(0, 0);
+        state.PauseTiming();
+        pic = std::max(pic, double(processus::pic() - avant));
+        // Events the fill left queued are part of what it costs.
+        state.ResumeTiming();
+        QApplication::processEvents();
     }
     if (p.fenetre.nbdecouvertes != std::int64_t(cote) * cote)
         state.SkipWithError("the fill did not open the whole board");
     state.counters["cases"] = cases;
+    state.counters["supplement_octets_par_case"] = pic / cases - 1;
+    accessibilite(false);
+}
+
+void BM_RemplissageComplet(benchmark::State& state)
+{
+    remplissageComplet(state, false);
 }
 BENCHMARK(BM_RemplissageComplet)
     ->Arg(1000)
@@ -93,29 +143,103 @@ BENCHMARK(BM_RemplissageComplet)
     ->UseRealTime()
     ->Iterations(3);
 
-void BM_PressionSurUnCompte(benchmark::State& state)
+void BM_RemplissageCompletAccessible(benchmark::State& state)
+{
+    remplissageComplet(state, true);
+}
+BENCHMARK(BM_RemplissageCompletAccessible)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The end-of-game marks: over a whole board uncovered by one press (a win),
+// or over a board still covered (a loss at the first press).
+void affichgrille(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
+    const bool couvert = state.range(1) != 0;
+    accessibilite(accessible);
     Partie& p = partie(cote, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.recouvre();
+        if (!couvert)
+            p.fenetre.decouverte(0, 0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        p.fenetre.affichgrille();
+        QApplication::processEvents();
+    }
+    state.counters["cases"] = double(cote) * cote;
+    accessibilite(false);
+}
+
+void BM_affichgrille(benchmark::State& state)
+{
+    affichgrille(state, false);
+}
+BENCHMARK(BM_affichgrille)
+    ->ArgNames({"cote", "couvert"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void BM_affichgrilleAccessible(benchmark::State& state)
+{
+    affichgrille(state, true);
+}
+BENCHMARK(BM_affichgrilleAccessible)
+    ->ArgNames({"cote", "couvert"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void pressionSurUnCompte(benchmark::State& state, bool accessible)
+{
+    const int cote = int(state.range(0));
+    accessibilite(accessible);
+    Partie& p = partie(cote, true);
+    p.recouvre();
     Grille& g = *p.fenetre.grille;
     const int m = cote / 2;
     const float x = float(m + 1) * 250 + 125;
     const float y = float(m) * 250 + 125;
     for (auto _ : state) {
         p.fenetre.grille_MouseDown(1, 0, x, y);
+        // What the press queued for its listeners runs before the next one.
+        QApplication::processEvents();
         state.PauseTiming();
         // Covered again for the next press.
         g.setRow(m);
         g.setCol(m + 1);
         g.setText(QString());
         p.fenetre.nbdecouvertes = 0;
+        QApplication::processEvents();
         state.ResumeTiming();
     }
     if (!p.boite.appels.empty())
         state.SkipWithError("the press ended the game");
     state.counters["cases"] = double(cote) * cote;
+    accessibilite(false);
+}
+
+void BM_PressionSurUnCompte(benchmark::State& state)
+{
+    pressionSurUnCompte(state, false);
 }
 BENCHMARK(BM_PressionSurUnCompte)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_PressionSurUnCompteAccessible(benchmark::State& state)
+{
+    pressionSurUnCompte(state, true);
+}
+BENCHMARK(BM_PressionSurUnCompteAccessible)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -16,6 +16,18 @@ bool unOctetNul(std::uint64_t v)
     return ((v - uns) & ~v & hauts) != 0;
 }
 
+// Whether any of four 16-bit cells, read as one word, holds a mine (-1,
+// every bit set).
+bool uneMine(const std::int16_t* t)
+{
+    constexpr std::uint64_t uns16 = 0x0001000100010001u;
+    constexpr std::uint64_t hauts16 = 0x8000800080008000u;
+    std::uint64_t v;
+    std::memcpy(&v, t, sizeof v);
+    v = ~v;
+    return ((v - uns16) & ~v & hauts16) != 0;
+}
+
 } // namespace
 
 MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, const Respiration& respire)
@@ -37,6 +49,12 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
                 std::uint64_t huit;
                 std::memcpy(&huit, v + j, sizeof huit);
                 if (!unOctetNul(huit) && !unOctetNul(huit ^ drapeaux)) {
+                    j += 8;
+                    continue;
+                }
+                // Eight covered cells, as a lost game mostly holds, change
+                // only where a mine lies.
+                if (huit == 0 && !uneMine(t + j) && !uneMine(t + j + 4)) {
                     j += 8;
                     continue;
                 }

@@ -32,14 +32,17 @@ void TexteCellules::redimensionne(int rows, int cols)
     if (rows == m_rows && cols == m_cols)
         return;
     Codes nouveaux = alloueZeros<std::uint8_t>(std::size_t(rows) * std::size_t(cols));
+    bool ecrites = false;
     const int lignes = std::min(rows, m_rows);
     const int colonnes = std::min(cols, m_cols);
     for (int r = 0; r < lignes; ++r) {
         // Empty cells are already "": leaving them alone keeps the new
         // storage's pages untouched.
         const std::uint8_t* source = &m_codes[index(r, 0)];
-        if (std::any_of(source, source + colonnes, [](std::uint8_t c) { return c != 0; }))
+        if (std::any_of(source, source + colonnes, [](std::uint8_t c) { return c != 0; })) {
             std::memcpy(&nouveaux[std::size_t(r) * cols], source, colonnes);
+            ecrites = true;
+        }
     }
 
     std::unordered_map<std::size_t, QString> autres;
@@ -50,6 +53,7 @@ void TexteCellules::redimensionne(int rows, int cols)
             autres.emplace(std::size_t(r) * cols + c, std::move(texte));
     }
     m_codes = std::move(nouveaux);
+    m_ecrites = ecrites;
     m_autres = std::move(autres);
     m_rows = rows;
     m_cols = cols;
@@ -70,7 +74,18 @@ void TexteCellules::adopte(Vides cellules)
 
 void TexteCellules::efface()
 {
-    m_codes = alloueZeros<std::uint8_t>(std::size_t(m_rows) * std::size_t(m_cols));
+    // Up to a few megabytes the cells are cleared where they are, so the
+    // next game writes pages already there; a huge grid goes back to the
+    // kernel and comes afresh, costing nothing until the game writes it.
+    constexpr std::size_t effaceSurPlace = std::size_t(16) << 20;
+    const std::size_t n = std::size_t(m_rows) * std::size_t(m_cols);
+    if (m_ecrites) {
+        if (n <= effaceSurPlace)
+            std::memset(m_codes.get(), 0, n);
+        else
+            m_codes = alloueZeros<std::uint8_t>(n);
+    }
+    m_ecrites = false;
     m_autres.clear();
 }
 

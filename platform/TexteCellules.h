@@ -53,7 +53,11 @@ public:
     // table never forgets a text). A pass may write any code a text was
     // given, and the reserved one below, only over cells whose code is not
     // codeAutre.
-    std::uint8_t* codes() { return m_codes.get(); }
+    std::uint8_t* codes()
+    {
+        m_ecrites = true;
+        return m_codes.get();
+    }
     const std::uint8_t* codes() const { return m_codes.get(); }
     std::uint8_t code(const QString& texte);
     // Never a text's: a pass may mark cells with it for a while; they show
@@ -71,6 +75,7 @@ public:
                                   : texte.size() == 1 && texte.front().unicode() < 128
                                       ? m_parCaractere[texte.front().unicode()]
                                       : codeAutre;
+        m_ecrites = true;
         if (code != codeAutre && m_codes[i] != codeAutre)
             m_codes[i] = code;
         else
@@ -91,6 +96,9 @@ private:
     int m_rows = 0;
     int m_cols = 0;
     Codes m_codes;
+    // Whether any cell may hold something other than "" since the storage
+    // was last all "".
+    bool m_ecrites = false;
     // code -> text; code 0 is "", the reserved code shows as "" too.
     std::array<QString, 256> m_table;
     std::size_t m_nbTextes = 1;
