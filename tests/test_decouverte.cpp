@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering: one cell, the flood fill, the loss and the end-of-game marks.
+#include "GrilleAccessible.h"
 #include "PartieFixe.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 #include <random>
@@ -234,4 +236,56 @@ TEST_F(Decouverte, LongFillLetsTheClockTickAndTheWindowRepaint)
     EXPECT_EQ(fenetre.nbdecouvertes, 1200 * 1200);
     EXPECT_GT(ouvertesAuTic, 0) << "the timer came during the fill";
     EXPECT_LT(ouvertesAuTic, 1200 * 1200);
+}
+
+namespace {
+
+// What a screen reader would have been told, while one listens.
+std::vector<std::pair<QAccessible::Event, int>> entendus;
+
+void entend(QAccessibleEvent* event)
+{
+    int genre = -1;
+    if (event->type() == QAccessible::TableModelChanged)
+        genre = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
+    entendus.emplace_back(event->type(), genre);
+}
+
+} // namespace
+
+TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
+{
+    plateau(std::vector<std::string>(200, std::string(199, '.') + "*"));
+    // The reader has met cells all over the board.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grille);
+    for (int r = 0; r < 200; r += 7)
+        for (int c = 0; c < 200; c += 7)
+            table->tableInterface()->cellAt(r, c);
+    QAccessibleInterface* rencontree = table->tableInterface()->cellAt(196, 196);
+    const QString avant = rencontree->text(QAccessible::Name);
+    entendus.clear();
+    GrilleAccessible::remplaceAuditeur(entend);
+
+    fenetre.decouverte(0, 0);
+    QCoreApplication::processEvents();
+    const auto nombre = [](QAccessible::Event type) {
+        return std::count_if(entendus.begin(), entendus.end(),
+                             [&](const auto& e) { return e.first == type; });
+    };
+    EXPECT_EQ(nombre(QAccessible::NameChanged), 0) << "no event per cell";
+    ASSERT_EQ(nombre(QAccessible::TableModelChanged), 1);
+    EXPECT_EQ(entendus.front().second, QAccessibleTableModelChangeEvent::DataChanged);
+    // The cells it had met are still there, and say what they show now.
+    EXPECT_EQ(table->tableInterface()->cellAt(196, 196), rencontree);
+    EXPECT_NE(rencontree->text(QAccessible::Name), avant);
+
+    // A single count on a fresh board: that cell alone.
+    plateau({"..*", "...", "..."});
+    table->tableInterface()->cellAt(0, 1);
+    entendus.clear();
+    fenetre.decouverte(0, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nombre(QAccessible::TableModelChanged), 0);
+    EXPECT_GE(nombre(QAccessible::NameChanged), 1);
+    GrilleAccessible::remplaceAuditeur(nullptr);
 }
