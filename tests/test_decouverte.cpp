@@ -255,6 +255,9 @@ void entend(QAccessibleEvent* event)
 
 TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
 {
+    // As on a desktop where a screen reader listens.
+    GrilleAccessible::remplaceAuditeur(entend);
+    QAccessible::setActive(true);
     plateau(std::vector<std::string>(200, std::string(199, '.') + "*"));
     // The reader has met cells all over the board.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grille);
@@ -264,7 +267,6 @@ TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
     QAccessibleInterface* rencontree = table->tableInterface()->cellAt(196, 196);
     const QString avant = rencontree->text(QAccessible::Name);
     entendus.clear();
-    GrilleAccessible::remplaceAuditeur(entend);
 
     fenetre.decouverte(0, 0);
     QCoreApplication::processEvents();
@@ -287,5 +289,6 @@ TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
     QCoreApplication::processEvents();
     EXPECT_EQ(nombre(QAccessible::TableModelChanged), 0);
     EXPECT_GE(nombre(QAccessible::NameChanged), 1);
+    QAccessible::setActive(false);
     GrilleAccessible::remplaceAuditeur(nullptr);
 }
