@@ -105,9 +105,15 @@ void Grille::connectNotify(const QMetaMethod& signal)
 
 void Grille::disconnectNotify(const QMetaMethod& signal)
 {
+    m_ecouteARevoir = true;
+    QAbstractScrollArea::disconnectNotify(signal);
+}
+
+void Grille::revoitEcoute()
+{
+    m_ecouteARevoir = false;
     m_ecouteTexte = isSignalConnected(QMetaMethod::fromSignal(&Grille::texteChange));
     m_ecouteCourante = isSignalConnected(QMetaMethod::fromSignal(&Grille::celluleCouranteChange));
-    QAbstractScrollArea::disconnectNotify(signal);
 }
 
 void Grille::Clear()

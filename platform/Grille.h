@@ -67,7 +67,7 @@ public:
             return;
         m_textes.ecrit(m_row, m_col, texte);
         redessineCellule(m_row, m_col);
-        if (m_ecouteTexte)
+        if (ecoute(m_ecouteTexte))
             emit texteChange(m_row, m_col);
     }
     // The text of any cell, without moving the current cell.
@@ -200,7 +200,7 @@ private:
             return;
         m_row = row;
         m_col = col;
-        if (m_ecouteCourante)
+        if (ecoute(m_ecouteCourante))
             emit celluleCouranteChange(m_row, m_col);
         if (!m_couranteEnAttente)
             differeCourante();
@@ -220,6 +220,17 @@ private:
     bool m_couranteEnAttente = false;
     bool m_ecouteCourante = false;
     bool m_ecouteTexte = false;
+    // A listener went: who still listens is asked at the next emission,
+    // since Qt may call disconnectNotify with its own lock held, and asking
+    // then would wait on that lock for ever.
+    bool m_ecouteARevoir = false;
+    bool ecoute(const bool& drapeau)
+    {
+        if (m_ecouteARevoir)
+            revoitEcoute();
+        return drapeau;
+    }
+    void revoitEcoute();
     float m_largeur = 0;
     float m_hauteur = 0;
     QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -336,4 +337,26 @@ TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
     EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), g.couleurs().courante);
     for (const auto [r, c] : {std::pair(1, 1), std::pair(4, 5)})
         EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), g.couleurs().cellules);
+}
+
+TEST(Grille, ListenersComeAndGoAsOftenAsTheyLike)
+{
+    // Qt tells the grid that a listener went while it holds a lock picked
+    // by the listener's address; asking then who still listens takes the
+    // lock picked by the grid's, and waits for ever when both are the same.
+    // Hundreds of listeners at as many addresses make that near certain.
+    Grille g;
+    dimensionne(g, 3, 3);
+    std::vector<std::unique_ptr<QSignalSpy>> ecoutes;
+    for (int i = 0; i < 400; ++i) {
+        ecoutes.push_back(std::make_unique<QSignalSpy>(&g, &Grille::texteChange));
+        ecoutes.push_back(std::make_unique<QSignalSpy>(&g, &Grille::celluleCouranteChange));
+    }
+    g.setRow(2);
+    g.setText("1");
+    EXPECT_EQ(ecoutes.front()->size(), 1);
+    ecoutes.clear();
+    g.setRow(1);
+    g.setText("$");
+    EXPECT_EQ(g.Text(), "$");
 }
