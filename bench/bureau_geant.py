@@ -37,11 +37,8 @@ def sonde(fichier):
     """Reads the clock over and over and writes each answer's time and text."""
     b = Bureau()
     fenetre = attend(lambda: next(b.fenetres("frame", TITRE), None), "the game window")
-    # The clock is the label right of the new-game button: the one with
-    # the largest x among the top row of labels.
-    etiquettes = b.tous(fenetre, lambda o: o.getRoleName() == "label")
-    haut = min(b.etendue(e)[1] for e in etiquettes)
-    horloge = max((e for e in etiquettes if b.etendue(e)[1] == haut), key=lambda e: b.etendue(e)[0])
+    horloge = attend(lambda: b.cherche(fenetre, lambda o: o.getRoleName() == "label" and o.name == "Temps"),
+                     "the clock")
     with open(fichier, "w", buffering=1) as f:
         while True:
             try:
