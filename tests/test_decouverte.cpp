@@ -133,6 +133,9 @@ TEST_F(Decouverte, EndOfGameMarksFollowEachCellsState)
     const std::vector<std::string> attendu = {"$|X|#|1", "@|X||"};
     EXPECT_EQ(textes(), attendu);
     EXPECT_FALSE(grille.isEnabled());
+    // Going over every cell leaves the last one current.
+    EXPECT_EQ(grille.Row(), 1);
+    EXPECT_EQ(grille.Col(), 3);
 }
 
 // The fill as the recursive procedure goes, on plain data: the fill of the
