@@ -7,15 +7,6 @@
 
 namespace {
 
-constexpr std::uint64_t uns = 0x0101010101010101u;
-constexpr std::uint64_t hauts = 0x8080808080808080u;
-
-// Whether any of the eight bytes is 0.
-bool unOctetNul(std::uint64_t v)
-{
-    return ((v - uns) & ~v & hauts) != 0;
-}
-
 // Whether any of four 16-bit cells, read as one word, holds a mine (-1,
 // every bit set).
 bool uneMine(const std::int16_t* t)
@@ -35,47 +26,53 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
     Bilan bilan;
     const int lignes = terrain.rows();
     const int colonnes = terrain.cols();
-    const std::uint64_t drapeaux = uns * vue.drapeau;
+    const auto change = [&](int i, int j, std::uint8_t* v, std::uint8_t code) {
+        v[j] = code;
+        if (bilan.changees++ == 0) {
+            bilan.ligne0 = i;
+            bilan.colonne0 = j;
+        }
+        bilan.ligne1 = i;
+        bilan.colonne0 = std::min(bilan.colonne0, j);
+        bilan.colonne1 = std::max(bilan.colonne1, j);
+    };
     std::int64_t travail = 0;
     for (int i = 0; i < lignes; ++i) {
         const std::size_t base = std::size_t(i) * std::size_t(colonnes);
         std::uint8_t* v = vue.codes + base;
         const std::int16_t* t = terrain.data() + base;
-        int j = 0;
-        while (j < colonnes) {
-            // Eight cells at a time past those that can change: neither
-            // covered nor flagged.
-            if (j + 8 <= colonnes) {
-                std::uint64_t huit;
-                std::memcpy(&huit, v + j, sizeof huit);
-                if (!unOctetNul(huit) && !unOctetNul(huit ^ drapeaux)) {
-                    j += 8;
-                    continue;
-                }
-                // Eight covered cells, as a lost game mostly holds, change
-                // only where a mine lies.
-                if (huit == 0 && !uneMine(t + j) && !uneMine(t + j + 4)) {
-                    j += 8;
-                    continue;
-                }
+        // Only flags and covered cells can change: the library's search for
+        // a byte passes over the rest of the row many cells at a time.
+        const auto prochain = [&](std::uint8_t code, int j) {
+            const void* p = std::memchr(v + j, code, std::size_t(colonnes - j));
+            return p ? int(static_cast<const std::uint8_t*>(p) - v) : colonnes;
+        };
+        int drapeau = prochain(vue.drapeau, 0);
+        int couverte = prochain(VueCellules::couverte, 0);
+        while (drapeau < colonnes || couverte < colonnes) {
+            if (drapeau < couverte) {
+                if (t[drapeau] != Terrain::mine)
+                    change(i, drapeau, v, vue.drapeauFaux);
+                drapeau = prochain(vue.drapeau, drapeau + 1);
+                continue;
             }
-            const std::uint8_t code = v[j];
-            const bool mine = t[j] == Terrain::mine;
-            std::uint8_t nouveau = code;
-            if (code == vue.drapeau && !mine)
-                nouveau = vue.drapeauFaux;
-            else if (code == VueCellules::couverte && mine)
-                nouveau = vue.mineCachee;
-            if (nouveau != code) {
-                v[j] = nouveau;
-                ++bilan.changees;
-                if (bilan.ligne1 < bilan.ligne0)
-                    bilan.ligne0 = i;
-                bilan.ligne1 = i;
-                bilan.colonne0 = bilan.changees == 1 ? j : std::min(bilan.colonne0, j);
-                bilan.colonne1 = std::max(bilan.colonne1, j);
+            // A run of covered cells, as a lost game mostly holds: eight at
+            // a time where no mine lies under them.
+            int j = couverte;
+            while (j < colonnes && v[j] == VueCellules::couverte) {
+                if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4)) {
+                    std::uint64_t huit;
+                    std::memcpy(&huit, v + j, sizeof huit);
+                    if (huit == 0) {
+                        j += 8;
+                        continue;
+                    }
+                }
+                if (t[j] == Terrain::mine)
+                    change(i, j, v, vue.mineCachee);
+                ++j;
             }
-            ++j;
+            couverte = j < colonnes ? prochain(VueCellules::couverte, j) : colonnes;
         }
         travail += colonnes;
         if (travail >= casesEntreRespirations) {
