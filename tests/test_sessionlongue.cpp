@@ -203,7 +203,10 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
             EXPECT_EQ(e.minuteries, reference.minuteries) << "round " << tour << ": timers";
             EXPECT_EQ(e.widgets, reference.widgets) << "round " << tour << ": widgets";
             EXPECT_EQ(e.fichiers, reference.fichiers) << "round " << tour << ": open files";
+#if !defined(__SANITIZE_ADDRESS__)
+            // The sanitizer's allocator maps more as its quarantine fills.
             EXPECT_LE(e.projections, reference.projections + 4) << "round " << tour << ": memory mappings";
+#endif
         }
         if (HasFailure())
             return;
