@@ -143,7 +143,12 @@ class Bureau:
 
     @staticmethod
     def clic(x, y, bouton=1):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", str(bouton)], check=True)
+        # --sync waits for the pointer to move: where it already is, it
+        # would wait some fifteen seconds for a move that never comes.
+        ici = sortie("xdotool", "getmouselocation", "--shell").split()
+        if "X=%d" % int(x) not in ici or "Y=%d" % int(y) not in ici:
+            subprocess.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y))], check=True)
+        subprocess.run(["xdotool", "click", str(bouton)], check=True)
 
     def clic_sur(self, objet, bouton=1):
         x, y, w, h = self.etendue(objet)
