@@ -3,6 +3,7 @@
 #include "CelluleAccessible.h"
 
 #include "Grille.h"
+#include "GrilleAccessible.h"
 
 #include <QWindow>
 
@@ -70,7 +71,13 @@ const QString& CelluleAccessible::drapeau()
 
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !isValid())
+    if (!isValid())
+        return {};
+    if (t == QAccessible::Description) {
+        const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
+        return table ? table->description(m_row, m_col) : QString();
+    }
+    if (t != QAccessible::Name)
         return {};
     // Rows and columns counted from 1, as a player counts them.
     return QStringLiteral("Ligne %1, colonne %2, %3")
@@ -124,7 +131,8 @@ QAccessible::State CelluleAccessible::state() const
     etat.selectable = true;
     etat.focusable = true;
     etat.selected = isSelected();
-    etat.focused = etat.selected && m_grille->hasFocus();
+    etat.focused = m_grille->hasFocus() && m_grille->ligneClavier() == m_row
+                   && m_grille->colonneClavier() == m_col;
     etat.disabled = !m_grille->isEnabled();
     const QRect r = m_grille->cellRect(m_row, m_col);
     if (!m_grille->isVisible() || !m_grille->viewport()->rect().intersects(r)) {

@@ -59,6 +59,7 @@ void Grille::setRows(int rows)
     m_textes.redimensionne(rows, Cols());
     m_lignes.redimensionne(rows);
     changeCourante(std::min(m_row, std::max(rows - 1, 0)), m_col);
+    m_ligneClavier = std::min(m_ligneClavier, std::max(rows - 1, 0));
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();
@@ -70,6 +71,7 @@ void Grille::setCols(int cols)
     m_textes.redimensionne(Rows(), cols);
     m_colonnes.redimensionne(cols);
     changeCourante(m_row, std::min(m_col, std::max(cols - 1, 0)));
+    m_colonneClavier = std::min(m_colonneClavier, std::max(cols - 1, 0));
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();
@@ -119,6 +121,9 @@ void Grille::revoitEcoute()
 void Grille::Clear()
 {
     m_textes.efface();
+    // A new board: the keys start where the game left the current cell.
+    m_ligneClavier = m_row;
+    m_colonneClavier = m_col;
     viewport()->update();
     emit cellulesRemplacees();
 }
@@ -409,6 +414,9 @@ void Grille::paintEvent(QPaintEvent* event)
                 continue;
             const bool courante = r == m_row && c == m_col;
             p.fillRect(interieur, courante ? m_couleurs.courante : m_couleurs.cellules);
+            if (r == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible
+                && hasFocus())
+                dessineCadre(p, interieur);
             const QString& texte = m_textes.texte(r, c);
             if (!texte.isEmpty()) {
                 const QPixmap& image = imageTexte(texte);
@@ -434,17 +442,15 @@ void Grille::mousePressEvent(QMouseEvent* event)
     const QPointF p = event->position();
     const double x = std::floor(p.x()) + horizontalScrollBar()->value();
     const double y = std::floor(p.y()) + verticalScrollBar()->value();
+    // The keys go on from the cell pressed, or from the last row or column
+    // for a press past them; the frame waits for the next key.
+    if (Rows() > 0 && Cols() > 0) {
+        m_cadre = Cadre::Cache;
+        deplaceClavier(m_lignes.indexAuPixel(int(y)).value_or(Rows() - 1),
+                       m_colonnes.indexAuPixel(int(x)).value_or(Cols() - 1));
+    }
     emit MouseDown(bouton, codeShift(event->modifiers()), float(x * twips::parPixel),
                    float(y * twips::parPixel));
-}
-
-void Grille::presseCellule(int row, int col, Bouton bouton)
-{
-    if (!isEnabled() || row < 0 || col < 0 || row >= Rows() || col >= Cols())
-        return;
-    const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
-    const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
-    emit MouseDown(int(bouton), 0, float(x), float(y));
 }
 
 void Grille::mouseDoubleClickEvent(QMouseEvent* event)

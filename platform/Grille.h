@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 
+class QPainter;
+
 // The cell grid that shows the board: rows and columns of text cells with a
 // current cell, row heights and column widths in twips, and a MouseDown event
 // in twips from the top-left corner of the first cell. It paints itself and
@@ -128,6 +130,10 @@ public:
         QColor courante{Qt::lightGray};
         QColor lignes{Qt::gray};
         QColor horsCellules{Qt::darkGray};
+        // The frame of the keyboard position, and its inner edge: two
+        // colours far apart, so it shows on any cell.
+        QColor cadre{Qt::black};
+        QColor cadreInterieur{Qt::white};
     };
     const Couleurs& couleurs() const { return m_couleurs; }
     void setCouleurs(const Couleurs& couleurs);
@@ -150,6 +156,21 @@ public:
     enum class Bouton { Gauche = 1, Droit = 2 };
     void presseCellule(int row, int col, Bouton bouton);
 
+    // The keyboard position: the cell the keys act on and a screen reader
+    // follows. It is not the current cell, which the game moves over every
+    // cell it reads or writes: it starts on the current cell when the grid
+    // is cleared, moves with the keys and goes where the mouse presses.
+    int ligneClavier() const { return m_ligneClavier; }
+    int colonneClavier() const { return m_colonneClavier; }
+    // Moves it, and scrolls it into view.
+    void placeClavier(int row, int col);
+    // Whether its frame is drawn (while the grid has the focus).
+    bool cadreClavierVisible() const { return m_cadre == Cadre::Visible; }
+
+    // Something for a screen reader to say about the press just made, such
+    // as what a fill uncovered.
+    void annonce(const QString& texte) { emit annonceDemandee(texte); }
+
     QSize sizeHint() const override;
 
 signals:
@@ -165,6 +186,10 @@ signals:
     void cellulesRemplacees();
     // Many cells were written at once, all within these rows and columns.
     void cellulesChangees(int ligne0, int colonne0, int ligne1, int colonne1);
+    // The keyboard position moved, or the grid took the focus: the cell a
+    // screen reader follows.
+    void celluleClavier(int row, int col);
+    void annonceDemandee(const QString& texte);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -174,6 +199,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // The two signals below are emitted only while someone listens: a fill
     // would otherwise pay for millions of emissions nobody receives.
     void connectNotify(const QMetaMethod& signal) override;
@@ -207,6 +235,11 @@ private:
     }
     void differeCourante();
     void peintCourante();
+    int lignesParPage() const;
+    // Moves the keyboard position without scrolling: a mouse press must
+    // not move the board under the pointer.
+    void deplaceClavier(int row, int col);
+    void dessineCadre(QPainter& p, const QRect& interieur) const;
     const QPixmap& imageTexte(const QString& texte);
 
     TexteCellules m_textes;
@@ -240,6 +273,15 @@ private:
     bool m_defilementAJour = true;
     QSize m_vue; // the viewport's size once the bars are placed
     int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
+
+    int m_ligneClavier = 0;
+    int m_colonneClavier = 0;
+    // The frame shows from the first key a player uses on the grid, or
+    // from reaching it with Tab, until the next mouse press: the grid has
+    // the focus from the start, and a player who only clicks must see the
+    // board exactly as drawn without it.
+    enum class Cadre { Cache, Visible };
+    Cadre m_cadre = Cadre::Cache;
 
     Couleurs m_couleurs;
     QHash<QString, QPixmap> m_images;

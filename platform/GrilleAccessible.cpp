@@ -6,6 +6,7 @@
 #include "Grille.h"
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -112,8 +113,12 @@ void GrilleAccessible::suitLesChangements(bool actif)
         return;
     m_suivi.append(QObject::connect(g, &Grille::texteChange, m_ecoute.get(),
                                     [this](int row, int col) { texteChange(row, col); }));
-    m_suivi.append(QObject::connect(g, &Grille::celluleCouranteChange, m_ecoute.get(),
-                                    [this] { celluleCouranteChange(); }));
+    m_suivi.append(QObject::connect(g, &Grille::celluleClavier, m_ecoute.get(), [this] {
+        m_focusEnAttente = true;
+        planifie();
+    }));
+    m_suivi.append(QObject::connect(g, &Grille::annonceDemandee, m_ecoute.get(),
+                                    [this](const QString& texte) { aDire(texte, Sorte::Bilan); }));
 }
 
 void GrilleAccessible::oublieCellules()
@@ -125,9 +130,14 @@ void GrilleAccessible::oublieCellules()
 
 void GrilleAccessible::texteChange(int row, int col)
 {
+    if (!ecoute())
+        return;
+    Grille* g = grille();
+    if (row == g->ligneClavier() && col == g->colonneClavier())
+        aDire(CelluleAccessible::etat(g->TextMatrix(row, col)), Sorte::Etat);
     // A fill writes millions of cells: only those a screen reader has
     // already met are worth telling it about.
-    if (m_cellules.empty() || !ecoute())
+    if (m_cellules.empty())
         return;
     const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
     if (it == m_cellules.end())
@@ -136,26 +146,66 @@ void GrilleAccessible::texteChange(int row, int col)
     annonce(&event);
 }
 
-void GrilleAccessible::celluleCouranteChange()
+void GrilleAccessible::aDire(const QString& texte, Sorte sorte)
 {
-    // The game moves the current cell over every cell it reads; the screen
-    // reader hears only where it stops, once the handler is done.
-    if (m_focusEnAttente)
+    // A summary outweighs the state of the one cell it was made from.
+    if (m_message && m_message->sorte == Sorte::Bilan && sorte == Sorte::Etat)
         return;
-    m_focusEnAttente = true;
-    QMetaObject::invokeMethod(m_ecoute.get(), [this] { annonceCelluleCourante(); },
-                              Qt::QueuedConnection);
+    m_message = Message{texte, sorte};
+    planifie();
 }
 
-void GrilleAccessible::annonceCelluleCourante()
+void GrilleAccessible::planifie()
 {
-    m_focusEnAttente = false;
+    if (m_envoiEnAttente)
+        return;
+    m_envoiEnAttente = true;
+    QMetaObject::invokeMethod(m_ecoute.get(), [this] { envoie(); }, Qt::QueuedConnection);
+}
+
+void GrilleAccessible::envoie()
+{
+    m_envoiEnAttente = false;
+    const bool focus = std::exchange(m_focusEnAttente, false);
+    const std::optional<Message> message = std::exchange(m_message, std::nullopt);
     Grille* g = grille();
+    // A message box that opened during the press has the focus now, and
+    // says its own text.
     if (!ecoute() || !g || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
-    QAccessibleEvent event(g, QAccessible::Focus);
-    event.setChild(int(std::int64_t(g->Row()) * g->Cols() + g->Col()));
-    annonce(&event);
+    const int row = g->ligneClavier();
+    const int col = g->colonneClavier();
+    if (focus) {
+        effaceDescription();
+        QAccessibleEvent event(g, QAccessible::Focus);
+        event.setChild(int(std::int64_t(row) * g->Cols() + col));
+        annonce(&event);
+    }
+    if (message && (message->sorte == Sorte::Bilan || !focus)) {
+        if (m_description && (m_description->row != row || m_description->col != col))
+            effaceDescription();
+        m_description = Description{row, col, message->texte};
+        QAccessibleEvent event(cellAt(row, col), QAccessible::DescriptionChanged);
+        annonce(&event);
+    }
+}
+
+void GrilleAccessible::effaceDescription()
+{
+    if (!m_description)
+        return;
+    const Description ancienne = *std::exchange(m_description, std::nullopt);
+    if (QAccessibleInterface* cellule = cellAt(ancienne.row, ancienne.col)) {
+        QAccessibleEvent event(cellule, QAccessible::DescriptionChanged);
+        annonce(&event);
+    }
+}
+
+QString GrilleAccessible::description(int row, int col) const
+{
+    return m_description && m_description->row == row && m_description->col == col
+               ? m_description->texte
+               : QString();
 }
 
 void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -233,7 +283,7 @@ QAccessibleInterface* GrilleAccessible::focusChild() const
     Grille* g = grille();
     if (!g || !g->hasFocus())
         return nullptr;
-    return cellAt(g->Row(), g->Col());
+    return cellAt(g->ligneClavier(), g->colonneClavier());
 }
 
 int GrilleAccessible::selectedCellCount() const

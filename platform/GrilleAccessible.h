@@ -9,13 +9,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class Grille;
 
 // Lets a screen reader read the grid as a table: its size, and every cell's
-// text, place and whether it is the current cell. The grid paints its cells
-// itself, so without this it would be an empty, nameless box.
+// state, place and whether it is the current cell; it follows the keyboard
+// position and hears what each press changed there. The grid paints its
+// cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,
                          public QAccessibleTableInterface,
                          public QAccessible::ActivationObserver {
@@ -64,6 +66,12 @@ public:
     // QAccessible::ActivationObserver
     void accessibilityActiveChanged(bool active) override;
 
+    // What the last press changed, said on the cell of the keyboard
+    // position as its description until the position moves on: Qt has no
+    // announcement of its own here, and a screen reader says a new
+    // description of the cell it is on.
+    QString description(int row, int col) const;
+
 private:
     static bool ecoute();
     static void annonce(QAccessibleEvent* event);
@@ -71,8 +79,11 @@ private:
     void oublieCellules();
     void suitLesChangements(bool actif);
     void texteChange(int row, int col);
-    void celluleCouranteChange();
-    void annonceCelluleCourante();
+    enum class Sorte { Etat, Bilan };
+    void aDire(const QString& texte, Sorte sorte);
+    void planifie();
+    void envoie();
+    void effaceDescription();
 
     // Cells are not objects of their own: each one's interface is made on
     // the first query, registered with Qt once and found again here by
@@ -85,5 +96,23 @@ private:
     // Connections that run on every cell a fill touches: made only while a
     // screen reader listens.
     QList<QMetaObject::Connection> m_suivi;
+
+    // A handler moves the keyboard position and writes cells; the screen
+    // reader hears of it once the handler is done: the focus where the
+    // position stopped, then what the press changed there. A cell's new
+    // state goes unsaid when the focus comes with it; a summary of many
+    // cells is always said.
+    bool m_envoiEnAttente = false;
     bool m_focusEnAttente = false;
+    struct Message {
+        QString texte;
+        Sorte sorte;
+    };
+    std::optional<Message> m_message;
+    struct Description {
+        int row;
+        int col;
+        QString texte;
+    };
+    std::optional<Description> m_description;
 };

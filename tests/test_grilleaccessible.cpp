@@ -252,7 +252,7 @@ TEST_F(LecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "Ligne 4, colonne 5, 2 mines autour");
 }
 
-TEST_F(LecteurEcran, TheCurrentCellIsToldOnceWhereItStops)
+TEST_F(LecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -263,11 +263,12 @@ TEST_F(LecteurEcran, TheCurrentCellIsToldOnceWhereItStops)
     QCoreApplication::processEvents();
     evenements.clear();
 
-    // A fill passes over many cells in one handler.
+    // A fill passes over many cells in one handler: the current cell moves,
+    // the screen reader stays where the player is.
     for (int i = 0; i < 9; ++i)
         ecrit(g, i, 8 - i, "0");
-    g.setRow(6);
-    g.setCol(2);
+    g.placeClavier(4, 4);
+    g.placeClavier(6, 2);
     EXPECT_TRUE(du(QAccessible::Focus).empty()) << "nothing while the handler runs";
     QCoreApplication::processEvents();
     const auto focus = du(QAccessible::Focus);
@@ -277,7 +278,77 @@ TEST_F(LecteurEcran, TheCurrentCellIsToldOnceWhereItStops)
     EXPECT_EQ(cellule->tableCellInterface()->rowIndex(), 6);
     EXPECT_EQ(cellule->tableCellInterface()->columnIndex(), 2);
     EXPECT_TRUE(cellule->state().focused);
+    EXPECT_FALSE(cellule->state().selected);
     EXPECT_EQ(iface->focusChild(), cellule);
+
+    // The current cell keeps its own mark: selected, not focused.
+    QAccessibleInterface* courante = iface->tableInterface()->cellAt(8, 0);
+    EXPECT_TRUE(courante->state().selected);
+    EXPECT_FALSE(courante->state().focused);
+
+    // Taking the focus again brings the reader back to the same cell.
+    evenements.clear();
+    g.clearFocus();
+    g.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(du(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(du(QAccessible::Focus)[0].cible, cellule);
+}
+
+TEST_F(LecteurEcran, APressSaysWhatItChangedOnTheKeyboardPosition)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QAccessibleTableInterface* t = table(g);
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* ici = t->cellAt(3, 4);
+    const auto dit = [&] {
+        QCoreApplication::processEvents();
+        QStringList v;
+        for (const auto& e : du(QAccessible::DescriptionChanged))
+            v << QString("%1,%2:%3")
+                     .arg(e.cible->tableCellInterface()->rowIndex())
+                     .arg(e.cible->tableCellInterface()->columnIndex())
+                     .arg(e.cible->text(QAccessible::Description));
+        evenements.clear();
+        return v;
+    };
+    evenements.clear();
+
+    // One cell changed where the player is: its new state.
+    ecrit(g, 3, 4, "$");
+    EXPECT_EQ(dit(), QStringList{"3,4:drapeau"});
+    EXPECT_EQ(ici->text(QAccessible::Description), "drapeau");
+
+    // A cell elsewhere: its name changes, nothing is said.
+    ecrit(g, 0, 0, "1");
+    EXPECT_EQ(dit(), QStringList{});
+
+    // A region: one summary, which the state of the pressed cell does not
+    // outweigh, whichever comes first.
+    g.annonce(QStringLiteral("12 cases découvertes"));
+    ecrit(g, 3, 4, "0");
+    EXPECT_EQ(dit(), QStringList{"3,4:12 cases découvertes"});
+
+    // Moving on takes the description off the cell it was said on; a
+    // press that moved the position says a summary, not the state the
+    // focus already tells.
+    g.placeClavier(3, 5);
+    ecrit(g, 3, 5, "2");
+    EXPECT_EQ(dit(), QStringList{"3,4:"});
+    EXPECT_EQ(ici->text(QAccessible::Description), "");
+    g.placeClavier(5, 5);
+    g.annonce(QStringLiteral("30 cases découvertes"));
+    EXPECT_EQ(dit(), QStringList{"5,5:30 cases découvertes"});
+
+    // Without the focus, as when a message box has opened, nothing.
+    g.clearFocus();
+    ecrit(g, 5, 5, "$");
+    g.annonce(QStringLiteral("3 cases découvertes"));
+    EXPECT_EQ(dit(), QStringList{});
 }
 
 TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,4 +66,88 @@ TEST_F(SansSouris, EveryFocusStopOfTheWindowIsNamed)
     for (QWidget* arret : arrets)
         EXPECT_FALSE(accessible(arret)->text(QAccessible::Name).trimmed().isEmpty())
             << arret->objectName().toStdString();
+}
+
+namespace {
+
+struct AuClavier : PartieFixe {
+    void SetUp() override
+    {
+        fenetre.show();
+        QApplication::setActiveWindow(&fenetre);
+    }
+    void touche(int key, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);
+    }
+    std::pair<int, int> clavier() const { return {grille.ligneClavier(), grille.colonneClavier()}; }
+};
+
+} // namespace
+
+TEST_F(AuClavier, KeysPlayAGameThroughTheMousesOwnPress)
+{
+    // Mines at (0, 0) and (2, 2); the right half opens in one region.
+    plateau({"*....", ".....", "..*..", "....."});
+    ASSERT_TRUE(grille.hasFocus()) << "a new game gives the board the keys";
+    EXPECT_EQ(clavier(), std::make_pair(0, 0));
+
+    touche(Qt::Key_F);
+    EXPECT_EQ(grille.TextMatrix(0, 0), "$");
+    EXPECT_EQ(fenetre.nbmine->text(), "1");
+    EXPECT_EQ(fenetre.nbbonsdrapeaux, 1);
+    EXPECT_TRUE(minuterie.Enabled()) << "a key starts the clock as a press does";
+
+    touche(Qt::Key_End);
+    QSignalSpy annonces(&grille, &Grille::annonceDemandee);
+    touche(Qt::Key_Space);
+    ASSERT_EQ(annonces.size(), 1);
+    EXPECT_EQ(annonces[0][0].toString(), "12 cases découvertes") << "a region, said as one";
+    EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "|||1|0", "|||1|0"}));
+    EXPECT_EQ(clavier(), std::make_pair(0, 4)) << "the keys stay on the cell pressed";
+    EXPECT_NE(std::make_pair(grille.Row(), grille.Col()), clavier())
+        << "while the current cell is where the fill ended";
+
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(annonces.size(), 1) << "one cell says its own state";
+    EXPECT_EQ(messages(), std::vector<QString>{"THE OMBREL HAS YOU..."});
+    EXPECT_EQ(grille.TextMatrix(2, 2), "@");
+    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.hasFocus()) << "the keys leave the board that no longer plays";
+    QTest::keyClick(&grille, Qt::Key_Space);
+    QTest::keyClick(&grille, Qt::Key_F);
+    EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "||@|1|0", "|||1|0"}))
+        << "a disabled board takes no key";
+
+    fenetre.nvelle_Click();
+    EXPECT_TRUE(grille.isEnabled());
+    EXPECT_TRUE(grille.hasFocus()) << "the next game gives the keys back";
+}
+
+TEST_F(AuClavier, KeysWinByUncoveringAndByFlags)
+{
+    plateau({"*.", ".."});
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Space);
+    touche(Qt::Key_Right);
+    touche(Qt::Key_Return);
+    touche(Qt::Key_Up);
+    touche(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
+    EXPECT_FALSE(grille.isEnabled());
+
+    boite.appels.clear();
+    plateau({"*.", ".*"});
+    EXPECT_EQ(clavier(), std::make_pair(1, 1)) << "the keys start where the last game left the current cell";
+    touche(Qt::Key_Home, Qt::ControlModifier);
+    touche(Qt::Key_F);
+    touche(Qt::Key_End, Qt::ControlModifier);
+    touche(Qt::Key_Menu);
+    EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
+    EXPECT_TRUE(grille.isEnabled()) << "a win by flags leaves the board open";
+    EXPECT_FALSE(minuterie.Enabled());
 }

@@ -102,6 +102,9 @@ TivD::Depart TivD::initt()
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
+    // The end of the last game took the keys away from the board: the new
+    // one gives them back.
+    grille->setFocus();
     return Depart::Commencee;
 }
 

@@ -68,9 +68,13 @@ void TivD::gauche(std::int16_t row, std::int16_t col)
     // Only a covered mine loses, and the loss has ended the game itself.
     const bool perd = m_module.terrain(row, col) == Terrain::mine
                       && grille->TextMatrix(row, col).isEmpty();
+    const std::int64_t avant = nbdecouvertes;
     decouverte(row, col);
     if (perd)
         return;
+    // A screen reader hears a region as one line, not cell by cell.
+    if (const std::int64_t ouvertes = nbdecouvertes - avant; ouvertes > 1)
+        grille->annonce(QStringLiteral("%1 cases découvertes").arg(ouvertes));
 
     // Every press that did not lose is tested, also one that changed nothing.
     const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
