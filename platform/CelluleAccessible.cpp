@@ -71,19 +71,17 @@ const QString& CelluleAccessible::drapeau()
 
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
-    if (!isValid())
-        return {};
-    if (t == QAccessible::Description) {
-        const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
-        return table ? table->description(m_row, m_col) : QString();
-    }
-    if (t != QAccessible::Name)
+    if (t != QAccessible::Name || !isValid())
         return {};
     // Rows and columns counted from 1, as a player counts them.
-    return QStringLiteral("Ligne %1, colonne %2, %3")
-        .arg(m_row + 1)
-        .arg(m_col + 1)
-        .arg(etat(m_grille->TextMatrix(m_row, m_col)));
+    QString nom = QStringLiteral("Ligne %1, colonne %2, %3")
+                      .arg(m_row + 1)
+                      .arg(m_col + 1)
+                      .arg(etat(m_grille->TextMatrix(m_row, m_col)));
+    const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
+    if (const QString bilan = table ? table->bilan(m_row, m_col) : QString(); !bilan.isEmpty())
+        nom += QStringLiteral(", ") + bilan;
+    return nom;
 }
 
 QStringList CelluleAccessible::actionNames() const

@@ -49,6 +49,9 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
     // F for flag, the same key on AZERTY and QWERTY; and the keyboard's own
     // ways of asking for a right click.
     case Qt::Key_F:
+        // Either case: a capital F, with Shift or Caps Lock, flags as well.
+        return {seule || modificateurs == Qt::ShiftModifier ? Geste::Drapeau : Geste::Aucun,
+                va(r, c).position};
     case Qt::Key_Menu:
         return {seule ? Geste::Drapeau : Geste::Aucun, va(r, c).position};
     case Qt::Key_F10:

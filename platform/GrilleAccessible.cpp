@@ -173,39 +173,37 @@ void GrilleAccessible::envoie()
     // says its own text.
     if (!ecoute() || !g || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
+    if (!focus && !message)
+        return;
     const int row = g->ligneClavier();
     const int col = g->colonneClavier();
-    if (focus) {
-        effaceDescription();
-        QAccessibleEvent event(g, QAccessible::Focus);
-        event.setChild(int(std::int64_t(row) * g->Cols() + col));
-        annonce(&event);
+    // A summary lasts until the next press or move.
+    if (m_bilan) {
+        const Bilan ancien = *std::exchange(m_bilan, std::nullopt);
+        renouvelle(ancien.row, ancien.col);
     }
-    if (message && (message->sorte == Sorte::Bilan || !focus)) {
-        if (m_description && (m_description->row != row || m_description->col != col))
-            effaceDescription();
-        m_description = Description{row, col, message->texte};
-        QAccessibleEvent event(cellAt(row, col), QAccessible::DescriptionChanged);
-        annonce(&event);
-    }
+    if (message && message->sorte == Sorte::Bilan)
+        m_bilan = Bilan{row, col, message->texte};
+    if (message)
+        renouvelle(row, col);
+    QAccessibleEvent event(g, QAccessible::Focus);
+    event.setChild(int(std::int64_t(row) * g->Cols() + col));
+    annonce(&event);
 }
 
-void GrilleAccessible::effaceDescription()
+void GrilleAccessible::renouvelle(int row, int col)
 {
-    if (!m_description)
+    // The next query makes the cell afresh, under another id.
+    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    if (it == m_cellules.end())
         return;
-    const Description ancienne = *std::exchange(m_description, std::nullopt);
-    if (QAccessibleInterface* cellule = cellAt(ancienne.row, ancienne.col)) {
-        QAccessibleEvent event(cellule, QAccessible::DescriptionChanged);
-        annonce(&event);
-    }
+    QAccessible::deleteAccessibleInterface(it->second);
+    m_cellules.erase(it);
 }
 
-QString GrilleAccessible::description(int row, int col) const
+QString GrilleAccessible::bilan(int row, int col) const
 {
-    return m_description && m_description->row == row && m_description->col == col
-               ? m_description->texte
-               : QString();
+    return m_bilan && m_bilan->row == row && m_bilan->col == col ? m_bilan->texte : QString();
 }
 
 void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)

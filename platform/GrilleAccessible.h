@@ -66,11 +66,10 @@ public:
     // QAccessible::ActivationObserver
     void accessibilityActiveChanged(bool active) override;
 
-    // What the last press changed, said on the cell of the keyboard
-    // position as its description until the position moves on: Qt has no
-    // announcement of its own here, and a screen reader says a new
-    // description of the cell it is on.
-    QString description(int row, int col) const;
+    // What the last press opened, as a summary ("12 cases découvertes")
+    // that the cell pressed adds to its name until the keyboard position
+    // moves on; empty for any other cell.
+    QString bilan(int row, int col) const;
 
 private:
     static bool ecoute();
@@ -83,7 +82,7 @@ private:
     void aDire(const QString& texte, Sorte sorte);
     void planifie();
     void envoie();
-    void effaceDescription();
+    void renouvelle(int row, int col);
 
     // Cells are not objects of their own: each one's interface is made on
     // the first query, registered with Qt once and found again here by
@@ -98,10 +97,12 @@ private:
     QList<QMetaObject::Connection> m_suivi;
 
     // A handler moves the keyboard position and writes cells; the screen
-    // reader hears of it once the handler is done: the focus where the
-    // position stopped, then what the press changed there. A cell's new
-    // state goes unsaid when the focus comes with it; a summary of many
-    // cells is always said.
+    // reader hears of it once the handler is done, as the focus on the cell
+    // where the position stopped. A press that changed that cell without
+    // moving gives the focus to the cell again, as a new object, since a
+    // screen reader says nothing of a cell it is already on, nor of its new
+    // name; Qt 6.4 has no announcement of its own. A summary of many cells
+    // rides in the name of the cell pressed.
     bool m_envoiEnAttente = false;
     bool m_focusEnAttente = false;
     struct Message {
@@ -109,10 +110,10 @@ private:
         Sorte sorte;
     };
     std::optional<Message> m_message;
-    struct Description {
+    struct Bilan {
         int row;
         int col;
         QString texte;
     };
-    std::optional<Description> m_description;
+    std::optional<Bilan> m_bilan;
 };

@@ -81,6 +81,7 @@ const Cas cas[] = {
     {"Return", Qt::Key_Return, rien, {0, 4}, p7x5, decouvre(0, 4)},
     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, {2, 0}, p7x5, decouvre(2, 0)},
     {"F", Qt::Key_F, rien, {6, 0}, p7x5, drapeau(6, 0)},
+    {"Shift+F", Qt::Key_F, Qt::ShiftModifier, {6, 1}, p7x5, drapeau(6, 1)},
     {"Menu", Qt::Key_Menu, rien, {0, 0}, p7x5, drapeau(0, 0)},
     {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, {3, 3}, p7x5, drapeau(3, 3)},
     // A single cell: every move stays on it.

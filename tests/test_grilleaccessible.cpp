@@ -295,7 +295,7 @@ TEST_F(LecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentC
     EXPECT_EQ(du(QAccessible::Focus)[0].cible, cellule);
 }
 
-TEST_F(LecteurEcran, APressSaysWhatItChangedOnTheKeyboardPosition)
+TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -304,51 +304,51 @@ TEST_F(LecteurEcran, APressSaysWhatItChangedOnTheKeyboardPosition)
     QAccessibleTableInterface* t = table(g);
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
-    QAccessibleInterface* ici = t->cellAt(3, 4);
-    const auto dit = [&] {
+    // The cells the reader was sent to, by name, each marked when it was
+    // another object than the reader last met for that cell: a reader says
+    // nothing of the cell it is already on.
+    QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(3, 4));
+    const auto entend = [&] {
         QCoreApplication::processEvents();
         QStringList v;
-        for (const auto& e : du(QAccessible::DescriptionChanged))
-            v << QString("%1,%2:%3")
-                     .arg(e.cible->tableCellInterface()->rowIndex())
-                     .arg(e.cible->tableCellInterface()->columnIndex())
-                     .arg(e.cible->text(QAccessible::Description));
+        for (const auto& e : du(QAccessible::Focus)) {
+            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
+            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
+            dernier = id;
+        }
         evenements.clear();
         return v;
     };
     evenements.clear();
 
-    // One cell changed where the player is: its new state.
+    // One cell changed where the player is: the cell with its new state.
     ecrit(g, 3, 4, "$");
-    EXPECT_EQ(dit(), QStringList{"3,4:drapeau"});
-    EXPECT_EQ(ici->text(QAccessible::Description), "drapeau");
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, drapeau"});
 
-    // A cell elsewhere: its name changes, nothing is said.
+    // A cell elsewhere: nothing to hear.
     ecrit(g, 0, 0, "1");
-    EXPECT_EQ(dit(), QStringList{});
+    EXPECT_EQ(entend(), QStringList{});
 
-    // A region: one summary, which the state of the pressed cell does not
-    // outweigh, whichever comes first.
+    // A region: the cell pressed with one summary, whichever comes first.
     g.annonce(QStringLiteral("12 cases découvertes"));
     ecrit(g, 3, 4, "0");
-    EXPECT_EQ(dit(), QStringList{"3,4:12 cases découvertes"});
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, aucune mine autour, 12 cases découvertes"});
 
-    // Moving on takes the description off the cell it was said on; a
-    // press that moved the position says a summary, not the state the
-    // focus already tells.
+    // The summary goes with the next move; a press that moved the position
+    // is heard once, with what it changed.
     g.placeClavier(3, 5);
     ecrit(g, 3, 5, "2");
-    EXPECT_EQ(dit(), QStringList{"3,4:"});
-    EXPECT_EQ(ici->text(QAccessible::Description), "");
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 6, 2 mines autour"});
+    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "Ligne 4, colonne 5, aucune mine autour");
     g.placeClavier(5, 5);
     g.annonce(QStringLiteral("30 cases découvertes"));
-    EXPECT_EQ(dit(), QStringList{"5,5:30 cases découvertes"});
+    EXPECT_EQ(entend(), QStringList{"Ligne 6, colonne 6, couverte, 30 cases découvertes"});
 
     // Without the focus, as when a message box has opened, nothing.
     g.clearFocus();
     ecrit(g, 5, 5, "$");
     g.annonce(QStringLiteral("3 cases découvertes"));
-    EXPECT_EQ(dit(), QStringList{});
+    EXPECT_EQ(entend(), QStringList{});
 }
 
 TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)
