@@ -71,7 +71,7 @@ const QString& CelluleAccessible::drapeau()
 
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !isValid())
+    if (t != QAccessible::Name || !isValid() || m_retiree)
         return {};
     // Rows and columns counted from 1, as a player counts them.
     QString nom = QStringLiteral("Ligne %1, colonne %2, %3")

@@ -61,8 +61,14 @@ public:
 
     Grille* grille() const { return m_grille; }
 
+    // The grid has made another interface for this cell: this one no
+    // longer says anything of it, so a screen reader that was on it takes
+    // the new one for another object.
+    void retire() { m_retiree = true; }
+
 private:
     QPointer<Grille> m_grille;
     int m_row;
     int m_col;
+    bool m_retiree = false;
 };

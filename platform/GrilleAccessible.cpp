@@ -126,6 +126,8 @@ void GrilleAccessible::oublieCellules()
     for (const auto& [cle, id] : m_cellules)
         QAccessible::deleteAccessibleInterface(id);
     m_cellules.clear();
+    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void GrilleAccessible::texteChange(int row, int col)
@@ -175,6 +177,9 @@ void GrilleAccessible::envoie()
         return;
     if (!focus && !message)
         return;
+    // The cells replaced last time: the screen reader has moved on from them.
+    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
+        QAccessible::deleteAccessibleInterface(id);
     const int row = g->ligneClavier();
     const int col = g->colonneClavier();
     // A summary lasts until the next press or move.
@@ -193,11 +198,17 @@ void GrilleAccessible::envoie()
 
 void GrilleAccessible::renouvelle(int row, int col)
 {
-    // The next query makes the cell afresh, under another id.
+    // The next query makes the cell afresh, under another id. The old one
+    // stays a while, nameless: a screen reader that finds the cell it was
+    // on gone takes the new one for a table just entered, and says the
+    // table again; one that finds it with the same name takes the new one
+    // for the same cell, and says nothing.
     const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
     if (it == m_cellules.end())
         return;
-    QAccessible::deleteAccessibleInterface(it->second);
+    if (auto* cellule = dynamic_cast<CelluleAccessible*>(QAccessible::accessibleInterface(it->second)))
+        cellule->retire();
+    m_retirees.push_back(it->second);
     m_cellules.erase(it);
 }
 

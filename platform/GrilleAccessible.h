@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class Grille;
 
@@ -89,6 +90,9 @@ private:
     // row * cols + col. A game with a billion cells meets only the few a
     // screen reader asks for.
     mutable std::unordered_map<std::int64_t, QAccessible::Id> m_cellules;
+    // Cells given the focus anew leave their old interface here until the
+    // next time the screen reader is told something.
+    std::vector<QAccessible::Id> m_retirees;
 
     // Receives the grid's signals; deleting it cuts every connection.
     std::unique_ptr<QObject> m_ecoute;

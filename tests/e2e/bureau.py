@@ -29,8 +29,9 @@ class Echec(Exception):
     pass
 
 
-# A cell's name says its place and its state: "Ligne 3, colonne 5, drapeau".
-# Each text the game writes in a cell has words of its own.
+# A cell's name says its place and its state: "Ligne 3, colonne 5, drapeau",
+# and, on the cell just pressed, what the press opened. Each text the game
+# writes in a cell has words of its own.
 ETATS = {
     "couverte": "",
     "drapeau": "$",
@@ -40,7 +41,7 @@ ETATS = {
     "mine non trouvée": "#",
     "drapeau erroné": "X",
 }
-NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (.*)")
+NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (.*?)(?:, \d+ cases découvertes)?")
 
 
 def etat_du_nom(nom):

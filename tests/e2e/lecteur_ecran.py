@@ -4,7 +4,7 @@
 """Runs the Orca screen reader silently and writes each thing it would say
 to a file, one line per utterance, as soon as it is said.
 
-    lecteur_ecran.py PAROLES [--journal JOURNAL]
+    lecteur_ecran.py PAROLES [--pret PRET] [--journal JOURNAL]
 
 Orca's own launcher cannot serve a test: its debug log is block-buffered,
 it allows one Orca per user (and --replace kills the others), and it
@@ -24,6 +24,7 @@ import tempfile
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("paroles", help="file that receives one line per utterance")
+    p.add_argument("--pret", help="file created once Orca listens to the desktop")
     p.add_argument("--journal", help="Orca's whole debug log, for a failure's diagnosis")
     args = p.parse_args()
 
@@ -61,6 +62,9 @@ def main():
     # Orca's main loop is C code: Python runs its SIGTERM handler only when
     # the loop hands control back to it, so give it a moment every 100 ms.
     GLib.timeout_add(100, lambda: True)
+    if args.pret:
+        # The first turn of the main loop: Orca has registered its listeners.
+        GLib.idle_add(lambda: open(args.pret, "w").close())
     return orca.main()
 
 
