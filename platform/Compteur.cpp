@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Compteur.h"
 
-#include "CompteurAccessible.h"
+#include "Accessibles.h"
 
 Compteur::Compteur(QWidget* parent)
     : QLabel(parent)
 {
-    CompteurAccessible::installe();
+    accessibles::installe();
 }

@@ -4,29 +4,6 @@
 
 #include "Compteur.h"
 
-namespace {
-
-QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
-{
-    if (classe == QLatin1String("Compteur"))
-        if (auto* compteur = qobject_cast<Compteur*>(objet))
-            return new CompteurAccessible(compteur);
-    return nullptr;
-}
-
-} // namespace
-
-void CompteurAccessible::installe()
-{
-    // Qt keeps the first interface it makes for an object: this has to be
-    // in place before anything asks about a counter.
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
-}
-
 CompteurAccessible::CompteurAccessible(Compteur* compteur)
     : QAccessibleWidget(compteur, QAccessible::StaticText)
 {

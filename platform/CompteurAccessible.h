@@ -15,9 +15,6 @@ class CompteurAccessible : public QAccessibleWidget, public TexteLu {
 public:
     explicit CompteurAccessible(Compteur* compteur);
 
-    // Makes Qt build this interface for every counter; safe to call often.
-    static void installe();
-
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString texteLu() const override;
 };

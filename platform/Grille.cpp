@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Grille.h"
 
-#include "GrilleAccessible.h"
+#include "Accessibles.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ int codeShift(Qt::KeyboardModifiers m)
 Grille::Grille(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
-    GrilleAccessible::installe();
+    accessibles::installe();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

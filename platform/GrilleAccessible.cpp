@@ -12,26 +12,7 @@ namespace {
 
 GrilleAccessible::Auditeur auditeur = nullptr;
 
-QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
-{
-    if (classe == QLatin1String("Grille"))
-        if (auto* grille = qobject_cast<Grille*>(objet))
-            return new GrilleAccessible(grille);
-    return nullptr;
-}
-
 } // namespace
-
-void GrilleAccessible::installe()
-{
-    // Qt keeps the first interface it makes for an object, so this has to
-    // be in place before anything asks about a grid.
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
-}
 
 void GrilleAccessible::remplaceAuditeur(Auditeur nouveau)
 {

@@ -26,9 +26,6 @@ public:
     explicit GrilleAccessible(Grille* grille);
     ~GrilleAccessible() override;
 
-    // Makes Qt build this interface for every grid; safe to call often.
-    static void installe();
-
     // Where change events go: to the screen reader through Qt, or, when set,
     // to a listener in its place (offscreen, Qt has no screen reader).
     using Auditeur = void (*)(QAccessibleEvent*);
