@@ -60,12 +60,28 @@ struct Clavier : ::testing::Test {
 
 } // namespace
 
+TEST_F(Clavier, ANewBoardStartsTheKeysOnTheCurrentCell)
+{
+    g.setRow(6);
+    g.setCol(0);
+    g.placeClavier(2, 3);
+    g.Clear();
+    EXPECT_EQ(position(), std::make_pair(6, 0));
+
+    // A smaller board made whole for a new game: the current cell comes
+    // within it, and the keys with it.
+    g.setCol(4);
+    g.placeClavier(1, 1);
+    g.adopteCellules(g.prepareCellules(3, 2));
+    EXPECT_EQ(position(), std::make_pair(2, 1));
+    EXPECT_EQ(position(), std::make_pair(g.Row(), g.Col()));
+}
+
 TEST_F(Clavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
 {
     g.setRow(6);
     g.setCol(0);
     g.Clear();
-    EXPECT_EQ(position(), std::make_pair(6, 0)) << "a new board starts the keys on the current cell";
 
     struct Pas {
         int key;
