@@ -125,12 +125,17 @@ std::int32_t Remplissage::ouvreSegment(std::int32_t ligne, std::int32_t x)
         v[b] = m_vue.chiffres[std::size_t(t[b])];
         ++m_bilan.decouvertes;
     }
-    m_bilan.ligne0 = std::min(m_bilan.ligne0, ligne);
-    m_bilan.ligne1 = std::max(m_bilan.ligne1, ligne);
-    m_bilan.colonne0 = std::min(m_bilan.colonne0, a);
-    m_bilan.colonne1 = std::max(m_bilan.colonne1, b);
+    etendZone(ligne, a, b);
     m_travail += b - a + 1;
     return fin;
+}
+
+void Remplissage::etendZone(std::int32_t ligne, std::int32_t debut, std::int32_t fin)
+{
+    m_bilan.ligne0 = std::min(m_bilan.ligne0, ligne);
+    m_bilan.ligne1 = std::max(m_bilan.ligne1, ligne);
+    m_bilan.colonne0 = std::min(m_bilan.colonne0, debut);
+    m_bilan.colonne1 = std::max(m_bilan.colonne1, fin);
 }
 
 void Remplissage::examineVoisins(const Segment& s)
@@ -158,10 +163,7 @@ void Remplissage::examineVoisins(const Segment& s)
             if (t[x] > 0) {
                 v[x] = m_vue.chiffres[std::size_t(t[x])];
                 ++m_bilan.decouvertes;
-                m_bilan.ligne0 = std::min(m_bilan.ligne0, ligne);
-                m_bilan.ligne1 = std::max(m_bilan.ligne1, ligne);
-                m_bilan.colonne0 = std::min(m_bilan.colonne0, x);
-                m_bilan.colonne1 = std::max(m_bilan.colonne1, x);
+                etendZone(ligne, x, x);
             }
             ++x;
         }

@@ -48,6 +48,8 @@ private:
 
     std::int32_t ouvreSegment(std::int32_t ligne, std::int32_t x);
     void examineVoisins(const Segment& s);
+    // The zone the fill has written in takes in these cells of a row.
+    void etendZone(std::int32_t ligne, std::int32_t debut, std::int32_t fin);
     void reprendAttente();
     void respireSiTemps();
 
