@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
 installe_paquets jeu tests
-# Tests and benchmarks back on, should ./run.sh have left them off.
-construit build -DBUILD_TESTING=ON -DVOD_BENCHMARKS=ON "$@"
+# Tests and benchmarks back on, should ./run.sh have left them off; warnings
+# stop the build here, so each of us sees a new one at once.
+construit build -DBUILD_TESTING=ON -DVOD_BENCHMARKS=ON -DVOD_WERROR=ON "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

@@ -19,7 +19,7 @@ public:
     // An integer in [0, n).
     int entier(int n) { return static_cast<int>(m_moteur() % static_cast<std::uint32_t>(n)); }
     // A number in [0, 1).
-    double reel() { return m_moteur() / 4294967296.0; }
+    double reel() { return static_cast<double>(m_moteur()) / 4294967296.0; }
 
 private:
     std::mt19937 m_moteur;

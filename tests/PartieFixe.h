@@ -60,7 +60,7 @@ struct PartieFixe : ::testing::Test, JeuFactice {
     // A press at the centre of a cell.
     void presse(int bouton, int row, int col)
     {
-        fenetre.grille_MouseDown(bouton, 0, col * 250 + milieu, row * 250 + milieu);
+        fenetre.grille_MouseDown(bouton, 0, float(col * 250) + milieu, float(row * 250) + milieu);
     }
     void gauche(int row, int col) { presse(1, row, col); }
     void droit(int row, int col) { presse(2, row, col); }

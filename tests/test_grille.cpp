@@ -268,8 +268,9 @@ TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
         g.setRows(cas.rows2);
         g.setCols(cas.cols2);
         for (const auto& [r, c] : ecrites)
-            if (reste(r, c))
+            if (reste(r, c)) {
                 ASSERT_EQ(g.TextMatrix(r, c), QString::number(r + c)) << r << "," << c;
+            }
         EXPECT_EQ(g.TextMatrix(cas.rows2 - 1, cas.cols2 - 1),
                   cas.rows2 - 1 == hr && cas.cols2 - 1 == hc ? QString::number(hr + hc) : QString());
 
@@ -335,7 +336,7 @@ TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
     QApplication::processEvents();
     const QImage image = g.viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), g.couleurs().courante);
-    for (const auto [r, c] : {std::pair(1, 1), std::pair(4, 5)})
+    for (const auto& [r, c] : {std::pair(1, 1), std::pair(4, 5)})
         EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), g.couleurs().cellules);
 }
 

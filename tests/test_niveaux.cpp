@@ -78,8 +78,8 @@ TEST_F(Niveaux, EachCommandLeavesOnlyItsOwnMarkWhicheverWasChecked)
             EXPECT_EQ(fenetre.grille->Rows(), c.rows);
             EXPECT_EQ(fenetre.grille->Cols(), c.cols);
             EXPECT_EQ(fenetre.nbmine->text(), c.mines);
-            EXPECT_EQ(fenetre.Width(), c.cols * 250 + 3650.0f);
-            EXPECT_EQ(fenetre.Height(), c.rows * 250 + 3250.0f);
+            EXPECT_EQ(fenetre.Width(), float(c.cols * 250) + 3650.0f);
+            EXPECT_EQ(fenetre.Height(), float(c.rows * 250) + 3250.0f);
         }
     }
 }

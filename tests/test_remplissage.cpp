@@ -158,10 +158,11 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
     // The zone said to have changed holds every cell that did.
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j)
-            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * (e.cols() + 1) + j] == '.')
+            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * (e.cols() + 1) + j] == '.') {
                 ASSERT_TRUE(i >= bilan.ligne0 && i <= bilan.ligne1 && j >= bilan.colonne0
                             && j <= bilan.colonne1)
                     << i << "," << j;
+            }
 }
 
 // A random board with flags, and cells already shown by earlier presses,
