@@ -74,8 +74,9 @@ public:
         Etat e;
         for (std::size_t i = 0; i < m_vus.size(); ++i)
             compte(e, i, +1);
-        if (connu)
+        if (connu) {
             EXPECT_EQ(e, m_etat) << "a cell changed and the grid did not tell";
+        }
         m_etat = e;
         m_aRelire = false;
         return e;

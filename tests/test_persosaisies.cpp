@@ -306,11 +306,13 @@ int SaisiesAuHasard::dialogue(std::uint64_t graine)
                 QTest::keyClick(boites[i], Qt::Key_Delete);
                 break;
             }
-            if (f == Facon::Colle || f == Facon::Insere || f == Facon::Remplace)
+            if (f == Facon::Colle || f == Facon::Insere || f == Facon::Remplace) {
                 EXPECT_EQ(boites[i]->text(), t.left(boites[i]->maxLength()))
                     << "a box holds what was put in, up to its limit: " << litteral(t);
-            if (f == Facon::Vide)
+            }
+            if (f == Facon::Vide) {
                 EXPECT_TRUE(boites[i]->text().isEmpty());
+            }
             trace << "\n  box " << i << " " << nom(f) << ", now " << litteral(boites[i]->text());
         }
         SCOPED_TRACE(trace.str());

@@ -215,7 +215,7 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
     const std::int64_t mio = 1 << 20;
     std::printf("%d games in %.1f s, the clock ticked in %d of them; resident memory after each round "
                 "(MiB): first %.1f, second %.1f, last %.1f; peak %.1f\n",
-                parties, montre.elapsed() / 1000.0, tics, double(finsDeTour.front()) / mio,
+                parties, double(montre.elapsed()) / 1000.0, tics, double(finsDeTour.front()) / mio,
                 double(finsDeTour[1]) / mio, double(finsDeTour.back()) / mio, double(pic()) / mio);
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer keeps freed memory aside on purpose; elsewhere the
