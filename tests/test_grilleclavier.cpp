@@ -227,8 +227,9 @@ TEST_F(Clavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
         // Only that cell differs from the board without the frame.
         for (int py = 0; py < avecCadre.height(); ++py)
             for (int px = 0; px < avecCadre.width(); ++px)
-                if (!r.contains(px, py))
+                if (!r.contains(px, py)) {
                     ASSERT_EQ(avecCadre.pixel(px, py), sansCadre.pixel(px, py)) << px << "," << py;
+                }
     }
 
     // Away from the board, and back by a mouse press: gone.
