@@ -10,11 +10,12 @@
 #include "GenerateurHorloge.h"
 #include "Grille.h"
 #include "Module1.h"
+#include "Processus.h"
+#include "MemoireFraiche.h"
 #include "TivD.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -25,32 +26,11 @@ namespace {
 
 constexpr std::int16_t cote = 32767;
 
-// Peak resident memory since the last reset, in MiB, from the kernel.
-double picMio()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
+constexpr double mio = 1024.0 * 1024.0;
 
-double residentMio()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toDouble() * 4096 / (1024 * 1024);
-}
-
-void remetPic()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
+double picMio() { return double(processus::pic()) / mio; }
+double residentMio() { return double(processus::resident()) / mio; }
+void remetPic() { processus::repartPic(); }
 
 // A window with the runtime's services stood in for, so nothing waits.
 struct Partie : JeuFactice {
@@ -124,6 +104,17 @@ void presse(Grille& g, int row, int col, Qt::MouseButton bouton = Qt::LeftButton
     QTest::mousePress(g.viewport(), bouton, {}, g.cellRect(row, col).center());
 }
 
+// The floor under the fill: as many fresh bytes as it touches for the first
+// time (2 a cell of board, 1 of grid text). On a virtual machine the first
+// touch of memory the host has not yet given varies from run to run by more
+// than the fill itself, so the floor runs just before and just after it.
+void BM_MemoireFraiche(benchmark::State& state)
+{
+    remetPic();
+    memoireFraiche(state, std::size_t(cote) * std::size_t(cote) * 3);
+    state.counters["pic_Mio"] = picMio();
+}
+
 // The board opened by the fill is kept for the painting that follows: a
 // fill of the whole board is too long to run twice.
 std::unique_ptr<Partie> ouverte;
@@ -147,7 +138,9 @@ void BM_RemplissageComplet(benchmark::State& state)
     if (!gagne || g.isEnabled() || ouverte->fenetre.nbdecouvertes != t.cellCount() - 1)
         state.SkipWithError("one press did not open the board and win");
 }
+BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheAvant")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RemplissageComplet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheApres")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PeintureApresRemplissage(benchmark::State& state)
 {

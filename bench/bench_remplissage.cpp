@@ -4,6 +4,7 @@
 // without mines opened by one press, and beside it what memory itself
 // allows: fresh zeroed storage of the same bytes written once.
 #include "MarquesFin.h"
+#include "MemoireFraiche.h"
 #include "Processus.h"
 #include "Remplissage.h"
 #include "Terrain.h"
@@ -82,15 +83,7 @@ BENCHMARK(BM_RemplissageCodesFrais)->Arg(1000)->Arg(10000)->Unit(benchmark::kMil
 void BM_MemoireFraiche(benchmark::State& state)
 {
     const std::size_t cases = std::size_t(state.range(0)) * std::size_t(state.range(0));
-    const std::size_t octets = cases * std::size_t(state.range(1));
-    for (auto _ : state) {
-        Zeros<std::uint8_t> tampon = alloueZeros<std::uint8_t>(octets);
-        std::memset(tampon.get(), 1, octets);
-        benchmark::DoNotOptimize(tampon.get());
-        state.PauseTiming();
-        tampon.reset();
-        state.ResumeTiming();
-    }
+    memoireFraiche(state, cases * std::size_t(state.range(1)));
     state.counters["cases"] = double(cases);
 }
 BENCHMARK(BM_MemoireFraiche)
