@@ -159,7 +159,8 @@ public:
     // The keyboard position: the cell the keys act on and a screen reader
     // follows. It is not the current cell, which the game moves over every
     // cell it reads or writes: it starts on the current cell when the grid
-    // is cleared, moves with the keys and goes where the mouse presses.
+    // is cleared or given new cells, moves with the keys and goes where the
+    // mouse presses.
     int ligneClavier() const { return m_ligneClavier; }
     int colonneClavier() const { return m_colonneClavier; }
     // Moves it, and scrolls it into view.

@@ -243,11 +243,15 @@ class Jeu:
     def ouvre_perso(self):
         """Opens the dialog; returns it and its three boxes, top to bottom."""
         self.menu("Niveau", "Perso")
-        dialogue = attend(lambda: next(self.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
-                          next(self.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the custom level dialog")
+        dialogue = self.dialogue_perso()
         boites = sorted(self.b.tous(dialogue, lambda o: o.getRoleName() == "text"),
                         key=lambda o: self.b.etendue(o)[1])
         return dialogue, boites
+
+    def dialogue_perso(self):
+        """The custom level dialog, once it shows."""
+        return attend(lambda: next(self.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
+                      next(self.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the custom level dialog")
 
     def remplit_perso(self, boites, valeurs):
         """Types the values into the boxes, over what they show."""

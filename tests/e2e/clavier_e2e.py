@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from bureau import GAGNE, PERDU, TITRE, TITRE_BOITE, Echec, Jeu, attend, etat_du_nom, verifie
+from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, Jeu, attend, etat_du_nom, verifie
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
@@ -147,16 +147,22 @@ class Clavier:
     def menu(self, ouvre, item, nom):
         """A menu item by its access keys: Alt and the menu's letter, then,
         once the menu shows, the item's letter."""
-        self.touche(ouvre)
-        attend(lambda: self.jeu._item_visible(nom), "the menu item " + nom)
+        for essai in range(3):
+            self.touche(ouvre)
+            try:
+                attend(lambda: self.jeu._item_visible(nom), "the menu item " + nom, 3)
+                break
+            except Echec:
+                # A key lost while the window was taking the focus back.
+                self.touche("Escape")
+        else:
+            raise Echec("Alt did not open the menu of " + nom)
         self.touche(item)
 
     def perso(self, lignes, colonnes, mines):
         """The custom level, typed into its dialog with Tab and the keys."""
         self.menu("alt+v", "p", "Perso")
-        dialogue = attend(lambda: next(self.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
-                          next(self.b.fenetres("frame", "Niveau Perso - " + TITRE), None),
-                          "the custom level dialog")
+        dialogue = self.jeu.dialogue_perso()
         self.lecteur.entend("Lignes", "the rows box, by its label")
         for nom, valeur in zip(("Lignes", "Colonnes", "Mines"), (lignes, colonnes, mines)):
             # Each box is named by the label beside it.
@@ -236,10 +242,11 @@ def drapeau(k):
 
 
 def region(k):
-    """One press that opens a region, on a row of 10 cells with one mine,
-    a flag in column 6 keeping it from opening the whole row."""
+    """One press that opens a region, on a row of 10 cells with two mines,
+    a flag in column 6 keeping it from opening the whole row: neither the
+    flag nor the region can win."""
     jeu = k.jeu
-    k.perso(1, 10, 1)
+    k.perso(1, 10, 2)
     for essai in range(30):
         k.touche("ctrl+Home")
         k.touche(*(["Right"] * 5))
@@ -253,6 +260,7 @@ def region(k):
                           (-1 if jeu._boite_ouverte() else None), "the press to show")
         if ouvertes == -1 or jeu._boite_ouverte():
             k.ferme_boite()
+            attend(lambda: not jeu.grille().getState().contains(jeu.b.at.STATE_ENABLED), "the end of the game")
         elif ouvertes > 1:
             verifie(jeu.texte(0, 0) == "0", "the cell pressed opened a region of %d cells" % ouvertes)
             nom = "Ligne 1, colonne 1, aucune mine autour, %d cases découvertes" % ouvertes
