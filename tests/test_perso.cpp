@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,9 @@
 
 #include <deque>
 #include <random>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -435,6 +439,57 @@ TEST_F(Perso, BoardLargerThanFreeMemoryIsRefused)
     tape(sansMesure, "32767", "32767", "3");
     sansMesure.confirm->click();
     EXPECT_EQ(module.persolignes, 32767);
+}
+
+// The kernel's own refusal, under a real limit on the address space, where
+// the other tests inject theirs.
+TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator ends the program where the allocation would fail";
+#endif
+    Grille& g = *fenetre.grille;
+    g.setRow(2);
+    g.setCol(3);
+    g.setText("4");
+    fenetre.nbdecouvertes = 1;
+    fenetre.timerr->setText("07");
+    minuterie.setEnabled(true);
+    const std::int16_t* ancien = module.terrain.data();
+
+    // Room for a few hundred megabytes more, not for a 2 GB board.
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &avant), 0);
+    std::int64_t vm = 0;
+    {
+        QFile f(QStringLiteral("/proc/self/statm"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        vm = f.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+    }
+    rlimit serre = avant;
+    serre.rlim_cur = rlim_t(vm + (512ll << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &serre), 0);
+
+    module.persolignes = 32767;
+    module.persocolonnes = 32767;
+    module.persomines = 3;
+    fenetre.perso->setChecked(true);
+    fenetre.easy->setChecked(false);
+    fenetre.nvelle->trigger();
+    setrlimit(RLIMIT_AS, &avant);
+
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].prompt,
+              "Pas assez de mémoire pour ce plateau : la partie en cours continue.");
+    EXPECT_EQ(module.terrain.data(), ancien);
+    EXPECT_EQ(module.terrain.rows(), 9);
+    EXPECT_EQ(module.typeniveau, 0);
+    EXPECT_EQ(module.totalmines, 10);
+    EXPECT_EQ(g.Rows(), 9);
+    EXPECT_EQ(g.TextMatrix(2, 3), "4");
+    EXPECT_EQ(fenetre.nbdecouvertes, 1);
+    EXPECT_EQ(fenetre.timerr->text(), "07");
+    EXPECT_TRUE(minuterie.Enabled()) << "the clock of the game in progress goes on";
 }
 
 TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)
