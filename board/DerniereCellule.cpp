@@ -72,12 +72,13 @@ DerniereCellule::Position DerniereCellule::depuis(int row, int col)
             return r;
         try {
             prepareMarques();
+            if (separe(x, r, autres, nAutres) == Fin::Rejoint)
+                return r;
         } catch (const std::bad_alloc&) {
-            // Without room to look further, the likeliest answer.
+            // Without room for the marks or the search's queues, the
+            // likeliest answer: the fill goes on, exact, either way.
             return r;
         }
-        if (separe(x, r, autres, nAutres) == Fin::Rejoint)
-            return r;
         x = r;
     }
 }

@@ -6,6 +6,7 @@
 // fill that takes shortcuts.
 #include "DerniereCellule.h"
 #include "MarquesFin.h"
+#include "RefusAllocation.h"
 #include "Remplissage.h"
 #include "Terrain.h"
 
@@ -364,6 +365,27 @@ TEST(Remplissage, LongShapesStayQuick)
     compare(tournant, 0, 0);
     Etat enPeigne = etatDessine(peigne(20001));
     compare(enPeigne, 2, 0);
+}
+
+TEST(Remplissage, WithoutRoomToFindTheLastCellTheFillStillOpensTheSameCells)
+{
+    // On a winding corridor the last cell needs the search and its marks;
+    // a machine without room refuses them, and the press must still open
+    // exactly the same cells rather than end the program.
+    Etat e = etatDessine(spirale(31));
+    Etat attendu = etatDessine(spirale(31));
+    ParCase ref{attendu};
+    ref.decouverte(0, 0);
+    std::size_t refusees = 0;
+    const RefusAllocation sansPlace([&](std::size_t) { return ++refusees, true; });
+
+    DerniereCellule::Position derniere{-1, -1};
+    ASSERT_NO_THROW(derniere = DerniereCellule(e.terrain, e.codes.data()).depuis(0, 0));
+    EXPECT_GT(refusees, 0u) << "the search asked for no room: this tests nothing";
+    EXPECT_TRUE(e.terrain.contient(derniere.row, derniere.col));
+    const Remplissage::Bilan bilan = Remplissage(e.terrain, vueDe(e.codes)).depuis(0, 0);
+    EXPECT_EQ(bilan.decouvertes, ref.decouvertes);
+    EXPECT_EQ(e.codes, attendu.codes);
 }
 
 TEST(Remplissage, ALongFillBreathesAndTellsHowFarItGot)
