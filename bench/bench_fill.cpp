@@ -10,6 +10,7 @@
 // fill, as on a board whose mines were placed all over it, so
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
+#include "Accessibilite.h"
 #include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
@@ -18,7 +19,6 @@
 #include "Processus.h"
 #include "TivD.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 
@@ -28,24 +28,6 @@
 #include <utility>
 
 namespace {
-
-// What a bridge does with each event: find the object it is about, and
-// read what a screen reader would say of it.
-void litCommeUnPont(QAccessibleEvent* event)
-{
-    if (QAccessibleInterface* iface = event->accessibleInterface()) {
-        benchmark::DoNotOptimize(iface->text(QAccessible::Name));
-        benchmark::DoNotOptimize(iface->role());
-        benchmark::DoNotOptimize(iface->state());
-    }
-}
-
-void accessibilite(bool active)
-{
-    static const QAccessible::UpdateHandler parDefaut = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::installUpdateHandler(active ? litCommeUnPont : parDefaut);
-    QAccessible::setActive(active);
-}
 
 // A window with the runtime's services stood in for, so nothing waits.
 struct Partie : JeuFactice {
@@ -109,7 +91,7 @@ Partie& partie(int cote, bool mineAuCentre)
 void remplissageComplet(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
-    accessibilite(accessible);
+    accessibilite::active(accessible);
     Partie& p = partie(cote, false);
     const double cases = double(cote) * cote;
     double pic = 0;
@@ -130,7 +112,7 @@ void remplissageComplet(benchmark::State& state, bool accessible)
         state.SkipWithError("the fill did not open the whole board");
     state.counters["cases"] = cases;
     state.counters["supplement_octets_par_case"] = pic / cases - 1;
-    accessibilite(false);
+    accessibilite::active(false);
 }
 
 // The floor under the whole-board fill, in the same run: the grid's byte a
@@ -171,7 +153,7 @@ void affichgrille(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
     const bool couvert = state.range(1) != 0;
-    accessibilite(accessible);
+    accessibilite::active(accessible);
     Partie& p = partie(cote, true);
     for (auto _ : state) {
         state.PauseTiming();
@@ -184,7 +166,7 @@ void affichgrille(benchmark::State& state, bool accessible)
         QApplication::processEvents();
     }
     state.counters["cases"] = double(cote) * cote;
-    accessibilite(false);
+    accessibilite::active(false);
 }
 
 void BM_affichgrille(benchmark::State& state)
@@ -214,7 +196,7 @@ BENCHMARK(BM_affichgrilleAccessible)
 void pressionSurUnCompte(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
-    accessibilite(accessible);
+    accessibilite::active(accessible);
     Partie& p = partie(cote, true);
     p.recouvre();
     Grille& g = *p.fenetre.grille;
@@ -240,7 +222,7 @@ void pressionSurUnCompte(benchmark::State& state, bool accessible)
     if (!p.boite.appels.empty())
         state.SkipWithError("the press ended the game");
     state.counters["cases"] = double(cote) * cote;
-    accessibilite(false);
+    accessibilite::active(false);
 }
 
 void BM_PressionSurUnCompte(benchmark::State& state)

@@ -3,9 +3,11 @@
 // The largest custom board, 32767 x 32767 cells with a few mines: how long
 // a new game takes and how much memory it holds at its peak, the same for
 // one press that opens the whole board in a single fill and ends the game,
-// and for painting once the grid has scrolled to the far corner. Each phase
-// resets the kernel's peak-resident mark first, so "pic_Mio" is the phase's
-// own high-water mark (the process's resident size included).
+// and for painting once the grid has scrolled to the far corner; last, the
+// fill again with Qt's accessibility on, its events read as a bridge would.
+// Each phase resets the kernel's peak-resident mark first, so "pic_Mio" is
+// the phase's own high-water mark (the process's resident size included).
+#include "Accessibilite.h"
 #include "JeuFactice.h"
 #include "GenerateurHorloge.h"
 #include "Grille.h"
@@ -119,13 +121,16 @@ void BM_MemoireFraiche(benchmark::State& state)
 // fill of the whole board is too long to run twice.
 std::unique_ptr<Partie> ouverte;
 
-void BM_RemplissageComplet(benchmark::State& state)
+// One press on a board with one mine, in a corner away from it: the whole
+// board opens in a single fill and the game is won. Returns the game.
+std::unique_ptr<Partie> remplissageComplet(benchmark::State& state, bool accessible)
 {
-    ouverte = std::make_unique<Partie>();
-    ouverte->geante(1);
-    Grille& g = *ouverte->fenetre.grille;
+    accessibilite::active(accessible);
+    auto partie = std::make_unique<Partie>();
+    partie->geante(1);
+    Grille& g = *partie->fenetre.grille;
     // A zero cell: the one mine's only neighbours are at most one cell away.
-    const Terrain& t = ouverte->module.terrain;
+    const Terrain& t = partie->module.terrain;
     const int row = t(0, 0) == 0 ? 0 : cote - 1;
     const double avant = residentMio();
     for (auto _ : state) {
@@ -133,11 +138,25 @@ void BM_RemplissageComplet(benchmark::State& state)
         presse(g, row, 0);
     }
     compteurs(state, avant);
-    const bool gagne = !ouverte->boite.appels.empty()
-                       && ouverte->boite.appels.back().prompt == QStringLiteral("TU ES L'ELU !");
-    if (!gagne || g.isEnabled() || ouverte->fenetre.nbdecouvertes != t.cellCount() - 1)
+    const bool gagne = !partie->boite.appels.empty()
+                       && partie->boite.appels.back().prompt == QStringLiteral("TU ES L'ELU !");
+    if (!gagne || g.isEnabled() || partie->fenetre.nbdecouvertes != t.cellCount() - 1)
         state.SkipWithError("one press did not open the board and win");
+    accessibilite::active(false);
+    return partie;
 }
+
+void BM_RemplissageComplet(benchmark::State& state)
+{
+    ouverte = remplissageComplet(state, false);
+}
+
+// Last, once the boards before it are gone.
+void BM_RemplissageCompletAccessible(benchmark::State& state)
+{
+    remplissageComplet(state, true);
+}
+
 BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheAvant")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RemplissageComplet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheApres")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -156,5 +175,6 @@ void BM_PeintureApresRemplissage(benchmark::State& state)
     ouverte.reset();
 }
 BENCHMARK(BM_PeintureApresRemplissage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RemplissageCompletAccessible)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
