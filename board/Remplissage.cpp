@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Remplissage.h"
 
+#include "Mots.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -14,13 +16,6 @@ namespace {
 constexpr std::size_t capaciteVoulue = std::size_t(1) << 16;
 // What the fill still has when the machine cannot give it the above.
 constexpr std::size_t capaciteSecours = 256;
-
-std::uint64_t huitOctets(const void* p)
-{
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // The first column from x on whose cell is not both covered and without a
 // mined neighbour; eight cells at a time where the run is long, as it is
@@ -108,8 +103,7 @@ std::int32_t Remplissage::ouvreSegment(std::int32_t ligne, std::int32_t x)
     if (place) {
         m_pile[m_hauteur++] = {ligne, a, b};
     } else {
-        m_attente0 = m_attente1 < m_attente0 ? ligne : std::min(m_attente0, ligne);
-        m_attente1 = std::max(m_attente1, ligne);
+        metEnAttente(ligne, ligne);
     }
     m_bilan.decouvertes += b - a + 1;
     const std::int32_t fin = b;
@@ -171,6 +165,13 @@ void Remplissage::examineVoisins(const Segment& s)
     }
 }
 
+void Remplissage::metEnAttente(std::int32_t ligne0, std::int32_t ligne1)
+{
+    const bool aucune = m_attente1 < m_attente0;
+    m_attente0 = aucune ? ligne0 : std::min(m_attente0, ligne0);
+    m_attente1 = aucune ? ligne1 : std::max(m_attente1, ligne1);
+}
+
 void Remplissage::reprendAttente()
 {
     const std::int32_t r0 = m_attente0;
@@ -186,8 +187,7 @@ void Remplissage::reprendAttente()
                 break;
             if (m_hauteur == m_capacite) {
                 // The rest waits for the next pass.
-                m_attente0 = m_attente1 < m_attente0 ? ligne : std::min(m_attente0, ligne);
-                m_attente1 = std::max(m_attente1, r1);
+                metEnAttente(ligne, r1);
                 return;
             }
             x = std::int32_t(static_cast<const std::uint8_t*>(p) - v);

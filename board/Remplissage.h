@@ -50,6 +50,8 @@ private:
     void examineVoisins(const Segment& s);
     // The zone the fill has written in takes in these cells of a row.
     void etendZone(std::int32_t ligne, std::int32_t debut, std::int32_t fin);
+    // Rows ligne0 to ligne1 may hold runs left waiting in the grid.
+    void metEnAttente(std::int32_t ligne0, std::int32_t ligne1);
     void reprendAttente();
     void respireSiTemps();
 
