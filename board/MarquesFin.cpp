@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MarquesFin.h"
 
+#include "Mots.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,9 +15,7 @@ bool uneMine(const std::int16_t* t)
 {
     constexpr std::uint64_t uns16 = 0x0001000100010001u;
     constexpr std::uint64_t hauts16 = 0x8000800080008000u;
-    std::uint64_t v;
-    std::memcpy(&v, t, sizeof v);
-    v = ~v;
+    const std::uint64_t v = ~huitOctets(t);
     return ((v - uns16) & ~v & hauts16) != 0;
 }
 
@@ -60,13 +60,10 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
             // a time where no mine lies under them.
             int j = couverte;
             while (j < colonnes && v[j] == VueCellules::couverte) {
-                if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4)) {
-                    std::uint64_t huit;
-                    std::memcpy(&huit, v + j, sizeof huit);
-                    if (huit == 0) {
-                        j += 8;
-                        continue;
-                    }
+                if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4)
+                    && huitOctets(v + j) == 0) {
+                    j += 8;
+                    continue;
                 }
                 if (t[j] == Terrain::mine)
                     change(i, j, v, vue.mineCachee);
