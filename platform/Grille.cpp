@@ -121,9 +121,7 @@ void Grille::revoitEcoute()
 void Grille::Clear()
 {
     m_textes.efface();
-    // A new board: the keys start where the game left the current cell.
-    m_ligneClavier = m_row;
-    m_colonneClavier = m_col;
+    repartClavier();
     viewport()->update();
     emit cellulesRemplacees();
 }
@@ -162,9 +160,7 @@ void Grille::adopteCellules(TexteCellules::Vides cellules)
     m_lignes.redimensionne(rows);
     m_colonnes.redimensionne(cols);
     changeCourante(std::min(m_row, std::max(rows - 1, 0)), std::min(m_col, std::max(cols - 1, 0)));
-    // A new board: the keys start where the game left the current cell.
-    m_ligneClavier = m_row;
-    m_colonneClavier = m_col;
+    repartClavier();
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();

@@ -240,6 +240,7 @@ private:
     // Moves the keyboard position without scrolling: a mouse press must
     // not move the board under the pointer.
     void deplaceClavier(int row, int col);
+    void repartClavier();
     void dessineCadre(QPainter& p, const QRect& interieur) const;
     const QPixmap& imageTexte(const QString& texte);
 

@@ -33,6 +33,13 @@ void Grille::deplaceClavier(int row, int col)
     emit celluleClavier(row, col);
 }
 
+void Grille::repartClavier()
+{
+    // A new board: the keys start where the game left the current cell.
+    m_ligneClavier = m_row;
+    m_colonneClavier = m_col;
+}
+
 void Grille::placeClavier(int row, int col)
 {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
