@@ -309,3 +309,21 @@ def verifie(condition, message):
     if not condition:
         raise Echec(message)
     print("ok -", message)
+
+
+def joue(jeu, scenario, photo):
+    """Plays the scenario on the game and ends it; returns the test's exit
+    status, with a screenshot named `photo` when it fails."""
+    try:
+        scenario(jeu)
+    except Echec as e:
+        jeu.photo(photo)
+        print("FAILED:", e)
+        if jeu.processus.poll() is not None:
+            print("the game ended with status", jeu.processus.returncode)
+        return 1
+    finally:
+        if jeu.processus.poll() is None:
+            jeu.processus.kill()
+    print("1 passed, 0 failed")
+    return 0

@@ -11,7 +11,7 @@ import argparse
 import sys
 import time
 
-from bureau import GAGNE, PERDU, QUITTER, TITRE_BOITE, TWIPS, Echec, Jeu, attend, verifie
+from bureau import GAGNE, PERDU, QUITTER, TITRE_BOITE, TWIPS, Echec, Jeu, attend, joue, verifie
 
 
 def attend_texte(jeu, r, c, pas_vide=True, delai=10.0):
@@ -158,19 +158,7 @@ def main():
     p.add_argument("exe")
     p.add_argument("--photos", default="")
     args = p.parse_args()
-    jeu = Jeu(args.exe, args.photos)
-    try:
-        scenario(jeu)
-    except Echec as e:
-        jeu.photo("echec")
-        print("FAILED:", e)
-        jeu.processus.kill()
-        return 1
-    finally:
-        if jeu.processus.poll() is None:
-            jeu.processus.kill()
-    print("1 passed, 0 failed")
-    return 0
+    return joue(Jeu(args.exe, args.photos), scenario, "echec")
 
 
 if __name__ == "__main__":

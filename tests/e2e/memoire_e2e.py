@@ -18,7 +18,7 @@ import sys
 import time
 import unicodedata
 
-from bureau import GAGNE, PERDU, Echec, Jeu, attend, verifie
+from bureau import GAGNE, PERDU, Echec, Jeu, attend, joue, verifie
 from jeu_e2e import attend_texte
 
 MIO = 1 << 20
@@ -166,19 +166,7 @@ def main():
     args = p.parse_args()
     # Started under a limit that is generous for the start, then tightened.
     jeu = Jeu(args.exe, args.photos, lanceur=("prlimit", "--as=%d:" % (4096 * MIO), "--"))
-    try:
-        scenario(jeu)
-    except Echec as e:
-        jeu.photo("echec-memoire")
-        print("FAILED:", e)
-        if jeu.processus.poll() is not None:
-            print("the game ended with status", jeu.processus.returncode)
-        return 1
-    finally:
-        if jeu.processus.poll() is None:
-            jeu.processus.kill()
-    print("1 passed, 0 failed")
-    return 0
+    return joue(jeu, scenario, "echec-memoire")
 
 
 if __name__ == "__main__":
