@@ -67,7 +67,7 @@ struct Partie : JeuFactice {
     void recouvre()
     {
         fenetre.grille->Clear();
-        fenetre.grille->setEnabled(true);
+        fenetre.grille->setAccepteLesPressions(true);
         fenetre.nbdecouvertes = 0;
         QApplication::processEvents();
     }

@@ -140,7 +140,7 @@ std::unique_ptr<Partie> remplissageComplet(benchmark::State& state, bool accessi
     compteurs(state, avant);
     const bool gagne = !partie->boite.appels.empty()
                        && partie->boite.appels.back().prompt == QStringLiteral("TU ES L'ELU !");
-    if (!gagne || g.isEnabled() || partie->fenetre.nbdecouvertes != t.cellCount() - 1)
+    if (!gagne || g.accepteLesPressions() || partie->fenetre.nbdecouvertes != t.cellCount() - 1)
         state.SkipWithError("one press did not open the board and win");
     accessibilite::active(false);
     return partie;

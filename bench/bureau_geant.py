@@ -99,7 +99,7 @@ def main():
         t2 = time.monotonic()
         jeu.b.clic(x + w // 2, y + h // 2)
         grille = jeu.grille()
-        attend(lambda: not grille.getState().contains(jeu.b.at.STATE_ENABLED), "the board to be closed", 120, 0.01)
+        attend(lambda: grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the board to be closed", 120, 0.01)
         t3 = time.monotonic()
         time.sleep(1)
         sondeur.terminate()

@@ -166,6 +166,14 @@ void Grille::adopteCellules(TexteCellules::Vides cellules)
     emit cellulesRemplacees();
 }
 
+void Grille::setAccepteLesPressions(bool accepte)
+{
+    if (accepte == m_accepte)
+        return;
+    m_accepte = accepte;
+    emit accepteChange(accepte);
+}
+
 void Grille::setRowHeight(int i, int twips)
 {
     m_lignes.fixeTaille(i, twips);
@@ -431,6 +439,12 @@ void Grille::paintEvent(QPaintEvent* event)
 void Grille::mousePressEvent(QMouseEvent* event)
 {
     const int bouton = codeBouton(event->button());
+    if (!m_accepte) {
+        // A finished board: the press changes nothing, not even where the
+        // keys are.
+        event->accept();
+        return;
+    }
     if (bouton == 0) {
         QAbstractScrollArea::mousePressEvent(event);
         return;

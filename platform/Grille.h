@@ -111,6 +111,13 @@ public:
     int ColWidth(int j) const { return m_colonnes.taille(j); }
     void setColWidth(int j, int twips);
 
+    // Whether the grid takes presses, by the mouse, by a key or from a
+    // screen reader: a grid that takes none raises no MouseDown. The
+    // widget itself stays enabled, so that a board that takes no more
+    // presses can still be read from the keyboard and scrolled.
+    bool accepteLesPressions() const { return m_accepte; }
+    void setAccepteLesPressions(bool accepte);
+
     // The outer size of the control in twips, as last set.
     float Width() const { return m_largeur; }
     void setWidth(float twips);
@@ -152,13 +159,13 @@ public:
 
     // A press on a cell without the mouse, from a key or a screen reader's
     // action: the MouseDown a mouse press at the cell's centre would give.
-    // Nothing while the grid is disabled, as with the mouse.
+    // Nothing while the grid takes no presses, as with the mouse.
     enum class Bouton { Gauche = 1, Droit = 2 };
     void presseCellule(int row, int col, Bouton bouton);
 
     // The keyboard position: the cell the keys act on and a screen reader
     // follows. It is not the current cell, which the game moves over every
-    // cell it reads or writes: it starts on the current cell when the grid
+    // cell it reads or writes: it starts on the top-left cell when the grid
     // is cleared or given new cells, moves with the keys and goes where the
     // mouse presses.
     int ligneClavier() const { return m_ligneClavier; }
@@ -175,7 +182,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A mouse button went down over the enabled grid: button 1 left, 2 right,
+    // A mouse button went down over a grid that takes presses: button 1 left, 2 right,
     // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the
     // top-left corner of the first cell.
     void MouseDown(int Button, int Shift, float X, float Y);
@@ -187,6 +194,8 @@ signals:
     void cellulesRemplacees();
     // Many cells were written at once, all within these rows and columns.
     void cellulesChangees(int ligne0, int colonne0, int ligne1, int colonne1);
+    // Whether the grid takes presses changed.
+    void accepteChange(bool accepte);
     // The keyboard position moved, or the grid took the focus: the cell a
     // screen reader follows.
     void celluleClavier(int row, int col);
@@ -266,6 +275,7 @@ private:
         return drapeau;
     }
     void revoitEcoute();
+    bool m_accepte = true;
     float m_largeur = 0;
     float m_hauteur = 0;
     QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};

@@ -60,6 +60,15 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
                          event.setLastColumn(colonne1);
                          annonce(&event);
                      });
+    // A finished board is still read, and says it takes no presses.
+    QObject::connect(grille, &Grille::accepteChange, m_ecoute.get(), [this] {
+        if (!ecoute())
+            return;
+        QAccessible::State change;
+        change.readOnly = true;
+        QAccessibleStateChangeEvent event(this->grille(), change);
+        annonce(&event);
+    });
     QAccessible::installActivationObserver(this);
     suitLesChangements(ecoute());
 }
@@ -203,6 +212,13 @@ void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State GrilleAccessible::state() const
+{
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.readOnly = grille() && !grille()->accepteLesPressions();
+    return etat;
 }
 
 int GrilleAccessible::rowCount() const

@@ -33,6 +33,8 @@ public:
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // Read-only once the grid takes no more presses.
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

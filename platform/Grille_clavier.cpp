@@ -13,7 +13,7 @@
 
 void Grille::presseCellule(int row, int col, Bouton bouton)
 {
-    if (!isEnabled() || row < 0 || col < 0 || row >= Rows() || col >= Cols())
+    if (!m_accepte || row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;
     const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
     const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
@@ -35,9 +35,9 @@ void Grille::deplaceClavier(int row, int col)
 
 void Grille::repartClavier()
 {
-    // A new board: the keys start where the game left the current cell.
-    m_ligneClavier = m_row;
-    m_colonneClavier = m_col;
+    // A new board is read from its top-left cell.
+    m_ligneClavier = 0;
+    m_colonneClavier = 0;
 }
 
 void Grille::placeClavier(int row, int col)

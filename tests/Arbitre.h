@@ -135,7 +135,7 @@ public:
             EXPECT_TRUE(messages.empty());
         }
         const bool fin = issue == Issue::Perdue || issue == Issue::GagneeEnDecouvrant;
-        EXPECT_EQ(m_fenetre.grille->isEnabled(), !fin)
+        EXPECT_EQ(m_fenetre.grille->accepteLesPressions(), !fin)
             << "the grid closes exactly at a loss or a win by uncovering";
         // The end's marks, the whole grid read once more.
         if (fin && m_depuisRelecture != 0) {

@@ -96,7 +96,7 @@ TEST_F(Decouverte, LossShowsTheMineStopsTheClockThenMarksTheBoard)
         EXPECT_EQ(grille.TextMatrix(0, 3), "@");
         EXPECT_EQ(grille.TextMatrix(2, 0), "") << "the marks come after the box";
         EXPECT_EQ(grille.TextMatrix(1, 3), "$");
-        EXPECT_TRUE(grille.isEnabled());
+        EXPECT_TRUE(grille.accepteLesPressions());
     };
     gauche(0, 3);
     EXPECT_TRUE(vu);
@@ -104,7 +104,7 @@ TEST_F(Decouverte, LossShowsTheMineStopsTheClockThenMarksTheBoard)
     EXPECT_EQ(fenetre.nbdecouvertes, avant + 1);
     const std::vector<std::string> attendu = {"$|||@", "|2||X", "#|||", "|||#"};
     EXPECT_EQ(textes(), attendu);
-    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.accepteLesPressions());
     EXPECT_FALSE(minuterie.Enabled());
 }
 
@@ -117,7 +117,7 @@ TEST_F(Decouverte, LossOnTheLastMoveButOneIsALossAlone)
     gauche(0, 1);
     EXPECT_EQ(fenetre.nbdecouvertes, 2);
     EXPECT_EQ(messages(), std::vector<QString>{"THE OMBREL HAS YOU..."});
-    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.accepteLesPressions());
 }
 
 TEST_F(Decouverte, EndOfGameMarksFollowEachCellsState)
@@ -132,7 +132,7 @@ TEST_F(Decouverte, EndOfGameMarksFollowEachCellsState)
     fenetre.affichgrille();
     const std::vector<std::string> attendu = {"$|X|#|1", "@|X||"};
     EXPECT_EQ(textes(), attendu);
-    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.accepteLesPressions());
     // Going over every cell leaves the last one current.
     EXPECT_EQ(grille.Row(), 1);
     EXPECT_EQ(grille.Col(), 3);

@@ -161,14 +161,19 @@ TEST(Grille, ButtonsAreCodedOneTwoFour)
     EXPECT_EQ(presse(g, QPoint(5, 5), Qt::MiddleButton).button, 4);
 }
 
-TEST(Grille, DisabledGridRaisesNoMouseDown)
+TEST(Grille, AGridThatTakesNoPressesRaisesNoMouseDownAndKeepsTheKeysWhereTheyAre)
 {
     Grille g;
     dimensionne(g, 9, 9);
-    g.setEnabled(false);
+    g.placeClavier(2, 2);
+    g.setAccepteLesPressions(false);
+    EXPECT_TRUE(g.isEnabled()) << "the widget itself stays enabled, to be read and scrolled";
     QSignalSpy spy(&g, &Grille::MouseDown);
-    QTest::mousePress(g.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mousePress(g.viewport(), b, Qt::NoModifier, g.cellRect(5, 6).center());
     EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(g.ligneClavier(), 2);
+    EXPECT_EQ(g.colonneClavier(), 2);
 }
 
 TEST(Grille, AGridThatFitsShowsNoScrollBars)

@@ -176,7 +176,7 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
     }
 
     actions->doAction("Ouvrir");
-    g.setEnabled(false);
+    g.setAccepteLesPressions(false);
     actions->doAction("Découvrir");
     QCoreApplication::processEvents();
     EXPECT_TRUE(presses.isEmpty()) << "an unknown action, or a disabled grid, presses nothing";
@@ -362,4 +362,20 @@ TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().cible, iface);
     EXPECT_EQ(iface->tableInterface()->rowCount(), 16);
+}
+
+TEST_F(LecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
+{
+    Grille g;
+    dimensionne(g, 3, 3);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    EXPECT_FALSE(iface->state().readOnly);
+    evenements.clear();
+    g.setAccepteLesPressions(false);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().disabled) << "still read, focused and scrolled";
+    ASSERT_EQ(du(QAccessible::StateChanged).size(), 1u);
+    g.setAccepteLesPressions(true);
+    EXPECT_FALSE(iface->state().readOnly);
+    EXPECT_EQ(du(QAccessible::StateChanged).size(), 2u);
 }

@@ -60,28 +60,25 @@ struct Clavier : ::testing::Test {
 
 } // namespace
 
-TEST_F(Clavier, ANewBoardStartsTheKeysOnTheCurrentCell)
+TEST_F(Clavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
 {
+    // Wherever the last game left the current cell and the keys.
     g.setRow(6);
-    g.setCol(0);
+    g.setCol(4);
     g.placeClavier(2, 3);
     g.Clear();
-    EXPECT_EQ(position(), std::make_pair(6, 0));
+    EXPECT_EQ(position(), std::make_pair(0, 0));
 
-    // A smaller board made whole for a new game: the current cell comes
-    // within it, and the keys with it.
-    g.setCol(4);
-    g.placeClavier(1, 1);
+    g.placeClavier(6, 4);
     g.adopteCellules(g.prepareCellules(3, 2));
-    EXPECT_EQ(position(), std::make_pair(2, 1));
-    EXPECT_EQ(position(), std::make_pair(g.Row(), g.Col()));
+    EXPECT_EQ(position(), std::make_pair(0, 0));
 }
 
 TEST_F(Clavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
 {
     g.setRow(6);
     g.setCol(0);
-    g.Clear();
+    g.placeClavier(6, 0);
 
     struct Pas {
         int key;
@@ -131,17 +128,24 @@ TEST_F(Clavier, AKeyHeldDownPressesOnce)
     EXPECT_EQ(position(), std::make_pair(1, 0)) << "a held arrow goes on moving";
 }
 
-TEST_F(Clavier, ADisabledGridTakesNoKey)
+TEST_F(Clavier, AGridThatTakesNoPressesStillMovesTheKeys)
 {
-    g.setEnabled(false);
-    for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_F, Qt::Key_Return}) {
-        EXPECT_EQ(touche(key), std::nullopt);
-        EXPECT_EQ(position(), std::make_pair(0, 0));
+    g.setAccepteLesPressions(false);
+    const std::pair<int, std::pair<int, int>> touches[] = {
+        {Qt::Key_Down, {1, 0}}, {Qt::Key_Space, {1, 0}}, {Qt::Key_Right, {1, 1}},
+        {Qt::Key_F, {1, 1}},    {Qt::Key_Return, {1, 1}}, {Qt::Key_End, {1, 4}},
+    };
+    for (const auto& [key, apres] : touches) {
+        EXPECT_EQ(touche(key), std::nullopt) << "key " << std::hex << key;
+        EXPECT_EQ(position(), apres) << "key " << std::hex << key;
     }
-    // And its actions from a screen reader press nothing either.
+    // Its actions from a screen reader press nothing either.
     QSignalSpy presses(&g, &Grille::MouseDown);
     g.presseCellule(3, 3, Grille::Bouton::Gauche);
     EXPECT_TRUE(presses.isEmpty());
+
+    g.setAccepteLesPressions(true);
+    EXPECT_EQ(touche(Qt::Key_Space), (Presse{1, 1, 4}));
 }
 
 TEST_F(Clavier, PageKeysMoveByAScreenfulAndTheViewFollows)

@@ -124,7 +124,7 @@ TEST_F(Niveaux, LevelMidGameDropsTheGameAndResizesTheWindow)
     EXPECT_EQ(fenetre.nbmine->text(), "40");
     EXPECT_EQ(fenetre.nbdecouvertes, 0);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 0);
-    EXPECT_TRUE(fenetre.grille->isEnabled());
+    EXPECT_TRUE(fenetre.grille->accepteLesPressions());
     EXPECT_EQ(fenetre.grille->TextMatrix(1, 2), "");
     EXPECT_EQ(fenetre.grille->TextMatrix(4, 4), "");
     EXPECT_EQ(fenetre.Width(), 7650.0f);

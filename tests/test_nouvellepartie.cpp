@@ -122,7 +122,7 @@ TEST_F(Jeu, NewGameDropsTheOldOneAndStopsTheClock)
     fenetre.timerr->setText("42");
     fenetre.nbdecouvertes = 17;
     fenetre.nbbonsdrapeaux = 1;
-    g.setEnabled(false);
+    g.setAccepteLesPressions(false);
     minuterie.setEnabled(true);
 
     fenetre.icon->click();
@@ -131,7 +131,7 @@ TEST_F(Jeu, NewGameDropsTheOldOneAndStopsTheClock)
     EXPECT_EQ(fenetre.nbmine->text(), "10");
     EXPECT_EQ(fenetre.nbdecouvertes, 0);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 0);
-    EXPECT_TRUE(g.isEnabled());
+    EXPECT_TRUE(g.accepteLesPressions());
     EXPECT_EQ(g.TextMatrix(3, 4), "");
 
     g.setText("7");

@@ -564,7 +564,7 @@ TEST_F(Perso, TallBoardOpensInOneFillAndIsWon)
     EXPECT_EQ(fenetre.nbdecouvertes, std::int64_t(rows) * cols - 1);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
-    EXPECT_FALSE(fenetre.grille->isEnabled()) << "the game has ended";
+    EXPECT_FALSE(fenetre.grille->accepteLesPressions()) << "the game has ended";
     EXPECT_EQ(fenetre.grille->TextMatrix(0, cols - 1), "#");
     EXPECT_EQ(fenetre.grille->TextMatrix(0, cols - 2), "1");
     EXPECT_EQ(fenetre.grille->TextMatrix(rows - 1, cols - 1), "0");

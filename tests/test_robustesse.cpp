@@ -76,7 +76,7 @@ TEST_F(Robustesse, NewGameFromInsideTheLossMessageIsNotMarkedByTheOldOne)
     };
     fenetre.grille_MouseDown(1, 0, milieu, milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_TRUE(grille.isEnabled()) << "the new game stays open to the mouse";
+    EXPECT_TRUE(grille.accepteLesPressions()) << "the new game stays open to the mouse";
     EXPECT_EQ(fenetre.timerr->text(), "00");
     for (int r = 0; r < grille.Rows(); ++r)
         for (int c = 0; c < grille.Cols(); ++c)
@@ -96,7 +96,7 @@ TEST_F(Robustesse, NewGameFromInsideTheWinMessageIsNotMarkedByTheOldOne)
     fenetre.grille_MouseDown(1, 0, 250 + milieu, 250 + milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
-    EXPECT_TRUE(grille.isEnabled());
+    EXPECT_TRUE(grille.accepteLesPressions());
     for (int r = 0; r < grille.Rows(); ++r)
         for (int c = 0; c < grille.Cols(); ++c)
             EXPECT_EQ(grille.TextMatrix(r, c), "");

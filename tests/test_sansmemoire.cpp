@@ -68,7 +68,7 @@ struct SansMemoire : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
                module.typeniveau, module.totalmines, module.persolignes, module.persocolonnes,
                module.persomines, module.terrain.data(), module.terrain.cellCount(),
                fenetre.nbmine->text(), fenetre.timerr->text(), minuterie.Enabled(),
-               fenetre.nbdecouvertes, fenetre.nbbonsdrapeaux, grille.isEnabled(),
+               fenetre.nbdecouvertes, fenetre.nbbonsdrapeaux, grille.accepteLesPressions(),
                grille.Rows(), grille.Cols(), grille.Row(), grille.Col(), {},
                grille.Width(), grille.Height(), fenetre.Width(), fenetre.Height()};
         for (int r = 0; r < grille.Rows(); ++r)
@@ -225,7 +225,7 @@ TEST_F(SansMemoire, AGameEndingWhileANewOneIsRefusedStillEnds)
     ASSERT_EQ(boite.appels.size(), 2u);
     EXPECT_EQ(boite.appels[0].prompt, "THE OMBREL HAS YOU...");
     EXPECT_EQ(boite.appels[1].prompt, refus);
-    EXPECT_FALSE(grille.isEnabled()) << "the lost game has ended";
+    EXPECT_FALSE(grille.accepteLesPressions()) << "the lost game has ended";
     const auto [r, c] = *uneCase(true);
     EXPECT_TRUE(grille.TextMatrix(r, c) == "#" || grille.TextMatrix(r, c) == "@");
 }

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,16 +118,21 @@ TEST_F(AuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     EXPECT_EQ(annonces.size(), 1) << "one cell says its own state";
     EXPECT_EQ(messages(), std::vector<QString>{"THE OMBREL HAS YOU..."});
     EXPECT_EQ(grille.TextMatrix(2, 2), "@");
-    EXPECT_FALSE(grille.isEnabled());
-    EXPECT_FALSE(grille.hasFocus()) << "the keys leave the board that no longer plays";
-    QTest::keyClick(&grille, Qt::Key_Space);
-    QTest::keyClick(&grille, Qt::Key_F);
+    EXPECT_FALSE(grille.accepteLesPressions());
+    EXPECT_TRUE(grille.hasFocus()) << "the finished board keeps the keys, to be read";
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Left);
+    EXPECT_EQ(clavier(), std::make_pair(3, 1)) << "the arrows still move";
+    touche(Qt::Key_Space);
+    touche(Qt::Key_F);
     EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "||@|1|0", "|||1|0"}))
-        << "a disabled board takes no key";
+        << "a finished board takes no press";
+    EXPECT_EQ(fenetre.nbmine->text(), "1");
 
     fenetre.nvelle_Click();
-    EXPECT_TRUE(grille.isEnabled());
-    EXPECT_TRUE(grille.hasFocus()) << "the next game gives the keys back";
+    EXPECT_TRUE(grille.accepteLesPressions());
+    EXPECT_TRUE(grille.hasFocus());
+    EXPECT_EQ(clavier(), std::make_pair(0, 0)) << "a new game is read from its top-left cell";
 }
 
 TEST_F(AuClavier, KeysWinByUncoveringAndByFlags)
@@ -138,16 +145,58 @@ TEST_F(AuClavier, KeysWinByUncoveringAndByFlags)
     touche(Qt::Key_Up);
     touche(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
-    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.accepteLesPressions());
 
     boite.appels.clear();
     plateau({"*.", ".*"});
-    EXPECT_EQ(clavier(), std::make_pair(1, 1)) << "the keys start where the last game left the current cell";
+    EXPECT_EQ(clavier(), std::make_pair(0, 0)) << "the keys start on the top-left cell";
     touche(Qt::Key_Home, Qt::ControlModifier);
     touche(Qt::Key_F);
     touche(Qt::Key_End, Qt::ControlModifier);
     touche(Qt::Key_Menu);
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
-    EXPECT_TRUE(grille.isEnabled()) << "a win by flags leaves the board open";
+    EXPECT_TRUE(grille.accepteLesPressions()) << "a win by flags leaves the board open";
     EXPECT_FALSE(minuterie.Enabled());
+}
+
+TEST_F(AuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAndRead)
+{
+    // A mine in the top-left corner, and a board far larger than the screen.
+    std::vector<std::string> lignes(120, std::string(120, '.'));
+    lignes[0][0] = '*';
+    plateau(lignes);
+    QScrollBar& verticale = *grille.verticalScrollBar();
+    QScrollBar& horizontale = *grille.horizontalScrollBar();
+    ASSERT_GT(verticale.maximum(), 0) << "the board scrolls";
+    touche(Qt::Key_Space);
+    ASSERT_EQ(messages(), std::vector<QString>{"THE OMBREL HAS YOU..."});
+    ASSERT_FALSE(grille.accepteLesPressions());
+    const auto fin = textes();
+    QSignalSpy presses(&grille, &Grille::MouseDown);
+
+    // The wheel scrolls the view, and the bars take the mouse.
+    const QPoint milieu = grille.viewport()->rect().center();
+    QWheelEvent roulette(milieu, grille.viewport()->mapToGlobal(milieu), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grille.viewport(), &roulette);
+    EXPECT_GT(verticale.value(), 0) << "the wheel scrolls a finished board";
+    EXPECT_TRUE(verticale.isEnabled());
+    EXPECT_TRUE(horizontale.isEnabled());
+
+    // The arrows move the keyboard position, and the view follows it.
+    touche(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(clavier(), std::make_pair(119, 119));
+    EXPECT_TRUE(grille.viewport()->rect().contains(grille.cellRect(119, 119)));
+    EXPECT_GT(horizontale.value(), 0);
+    touche(Qt::Key_Up);
+    EXPECT_EQ(clavier(), std::make_pair(118, 119));
+
+    // No press of any kind changes the board.
+    touche(Qt::Key_Space);
+    touche(Qt::Key_F);
+    QTest::mouseClick(grille.viewport(), Qt::LeftButton, Qt::NoModifier, milieu);
+    QTest::mouseClick(grille.viewport(), Qt::RightButton, Qt::NoModifier, milieu);
+    EXPECT_TRUE(presses.isEmpty());
+    EXPECT_EQ(textes(), fin);
+    EXPECT_EQ(clavier(), std::make_pair(118, 119)) << "a refused press does not move the keys";
 }

@@ -119,7 +119,7 @@ struct SessionLongue : ::testing::Test {
     void joue(int presses, Boutons boutons)
     {
         Grille& g = *fenetre.grille;
-        for (int i = 0; i < presses && g.isEnabled(); ++i) {
+        for (int i = 0; i < presses && g.accepteLesPressions(); ++i) {
             const int row = entre(0, 3) == 0 ? g.Rows() - 1 : entre(0, std::min(g.Rows(), 40) - 1);
             const int col = entre(0, 3) == 0 ? g.Cols() - 1 : entre(0, std::min(g.Cols(), 40) - 1);
             g.montreCellule(row, col);
@@ -177,7 +177,7 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
         for (const Sorte& s : sortes) {
             s.lance();
             ++parties;
-            ASSERT_TRUE(fenetre.grille->isEnabled()) << s.nom << ": a new game is open to the mouse";
+            ASSERT_TRUE(fenetre.grille->accepteLesPressions()) << s.nom << ": a new game is open to the mouse";
             joue(s.presses, s.boutons);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             apres[&s - sortes.data()].push_back(empreinte().resident);

@@ -120,7 +120,7 @@ TEST_F(Souris, UncoveredCellFlaggedAndUnflaggedIsCountedOnce)
     EXPECT_EQ(grille.TextMatrix(0, 1), "1");
     EXPECT_EQ(fenetre.nbdecouvertes, comptees());
     EXPECT_TRUE(boite.appels.empty()) << "a safe cell is still covered";
-    EXPECT_TRUE(grille.isEnabled());
+    EXPECT_TRUE(grille.accepteLesPressions());
 
     gauche(0, 2);
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
@@ -140,7 +140,7 @@ TEST_F(Souris, WinByUncoveringStopsTheClockFirstThenMarksTheBoard)
         vu = true;
         EXPECT_FALSE(minuterie.Enabled());
         EXPECT_EQ(grille.TextMatrix(3, 5), "") << "marked only after the box";
-        EXPECT_TRUE(grille.isEnabled());
+        EXPECT_TRUE(grille.accepteLesPressions());
     };
     gauche(0, 0);   // the fill opens the rest
     EXPECT_TRUE(vu);
@@ -148,7 +148,7 @@ TEST_F(Souris, WinByUncoveringStopsTheClockFirstThenMarksTheBoard)
     EXPECT_EQ(fenetre.nbdecouvertes, 22);
     EXPECT_EQ(grille.TextMatrix(3, 0), "$");
     EXPECT_EQ(grille.TextMatrix(3, 5), "#");
-    EXPECT_FALSE(grille.isEnabled());
+    EXPECT_FALSE(grille.accepteLesPressions());
     EXPECT_FALSE(minuterie.Enabled());
 }
 
@@ -168,7 +168,7 @@ TEST_F(Souris, WinByFlagsLeavesTheBoardOpenAndPlayGoesOn)
     EXPECT_TRUE(vu);
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
     EXPECT_FALSE(minuterie.Enabled());
-    EXPECT_TRUE(grille.isEnabled());
+    EXPECT_TRUE(grille.accepteLesPressions());
     EXPECT_EQ(comptees(), 0) << "no cell is marked";
     EXPECT_EQ(textes()[0], "$|||");
 

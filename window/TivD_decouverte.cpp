@@ -132,5 +132,5 @@ void TivD::affichgrille()
             grille->setCol(terrain.UBound2());
         }
     }
-    grille->setEnabled(false);
+    grille->setAccepteLesPressions(false);
 }

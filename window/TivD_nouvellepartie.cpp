@@ -82,7 +82,7 @@ TivD::Depart TivD::initt()
     nbdecouvertes = 0;
     m_module.totalmines = 0;
     nbbonsdrapeaux = 0;
-    grille->setEnabled(true);
+    grille->setAccepteLesPressions(true);
     // From here on the game in progress is gone: a message of its still
     // waiting must not end this one.
     ++m_partie;
@@ -102,8 +102,7 @@ TivD::Depart TivD::initt()
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
-    // The end of the last game took the keys away from the board: the new
-    // one gives them back.
+    // The keys go back to the board, from the button or a menu.
     grille->setFocus();
     return Depart::Commencee;
 }

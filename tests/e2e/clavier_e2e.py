@@ -260,7 +260,7 @@ def region(k):
                           (-1 if jeu._boite_ouverte() else None), "the press to show")
         if ouvertes == -1 or jeu._boite_ouverte():
             k.ferme_boite()
-            attend(lambda: not jeu.grille().getState().contains(jeu.b.at.STATE_ENABLED), "the end of the game")
+            attend(lambda: jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the end of the game")
         elif ouvertes > 1:
             verifie(jeu.texte(0, 0) == "0", "the cell pressed opened a region of %d cells" % ouvertes)
             nom = "Ligne 1, colonne 1, aucune mine autour, %d cases découvertes" % ouvertes
@@ -296,9 +296,12 @@ def perte_et_gain(k):
         else:
             verifie(jeu.grille().queryTable().getAccessibleAt(0, 1).name == "Ligne 1, colonne 2, mine non trouvée",
                     "after the win the other cell reads mine non trouvée")
-        verifie(not jeu.grille().getState().contains(jeu.b.at.STATE_ENABLED), "the board is disabled")
-        focalise = attend(k.focalise, "the focus to leave the board")
-        verifie(focalise.name == "Nouvelle partie", "the focus goes to the new-game button")
+        verifie(jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the board takes no more presses")
+        # The finished board keeps the keys, to be read.
+        k.va(["Right"], 0, 1, etat=etat_du_nom(jeu.grille().queryTable().getAccessibleAt(0, 1).name)[2])
+        k.touche("Tab")
+        focalise = attend(k.focalise, "the focus on the new-game button")
+        verifie(focalise.name == "Nouvelle partie", "Tab goes from the board to the new-game button")
         k.lecteur.entend("Nouvelle partie", "the new-game button")
         vu.add(texte)
         # A new game from the button, by the keyboard: the board takes the

@@ -103,7 +103,7 @@ def joue_jusqu_a_perdre(jeu, r0, c0):
                                                  for j in range(max(c - 1, 0), min(c + 2, 9)))]
                 verifie(not faux, "every count shown matches the mines around it %s" % faux)
                 grille = jeu.grille()
-                verifie(not grille.getState().contains(jeu.b.at.STATE_ENABLED), "the grid is disabled")
+                verifie(grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the grid takes no more presses")
                 jeu.photo("04-fin-de-partie")
                 return
     raise Echec("no mine was found")
