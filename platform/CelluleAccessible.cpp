@@ -84,6 +84,11 @@ QString CelluleAccessible::text(QAccessible::Text t) const
     return nom;
 }
 
+QString CelluleAccessible::texteLu() const
+{
+    return isValid() && !m_retiree ? m_grille->TextMatrix(m_row, m_col) : QString();
+}
+
 QStringList CelluleAccessible::actionNames() const
 {
     return {decouvrir(), drapeau()};
@@ -147,6 +152,8 @@ void* CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleTableCellInterface*>(this);
     case QAccessible::ActionInterface:
         return static_cast<QAccessibleActionInterface*>(this);
+    case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
     default:
         return nullptr;
     }

@@ -2,23 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TexteLu.h"
+
 #include <QAccessible>
 #include <QPointer>
 
 class Grille;
 
 // One cell of the grid as a screen reader sees it: its place and state in
-// words, its place on screen, whether it is the current cell, and the two
-// presses. Cells are not objects of their own, so the grid's table
+// words as its name, its exact text ("", "$", "3"...) through the text
+// interface, its place on screen, whether it is the current cell, and the
+// two presses. Cells are not objects of their own, so the grid's table
 // interface makes these on demand and owns them.
 //
-// A cell has no accessible text: a screen reader reads a cell's text in
-// place of its name, and would say "dollar" for a flag. Each text has words
-// of its own instead, one for one, so a tool can still tell the exact text
-// from the name.
+// A cell is an item of the board, not a table cell, for the screen reader:
+// Orca reads a table cell's text rather than its name ("dollar" for a
+// flag), and at its default settings the whole row at every move up or
+// down. An item is read by its name alone, one cell per move.
 class CelluleAccessible : public QAccessibleInterface,
                           public QAccessibleTableCellInterface,
-                          public QAccessibleActionInterface {
+                          public QAccessibleActionInterface,
+                          public TexteLu {
 public:
     CelluleAccessible(Grille* grille, int row, int col);
 
@@ -40,7 +44,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -58,6 +62,9 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // TexteLu: the text the cell shows.
+    QString texteLu() const override;
 
     Grille* grille() const { return m_grille; }
 

@@ -247,8 +247,6 @@ QAccessibleInterface* GrilleAccessible::child(int index) const
 
 int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
 {
-    if (!enfant || enfant->role() != QAccessible::Cell)
-        return -1;
     const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
     if (!cellule || cellule->grille() != grille() || !cellule->isValid())
         return -1;

@@ -89,7 +89,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
         for (int c = 0; c < 7; ++c) {
             QAccessibleInterface* cellule = t->cellAt(r, c);
             ASSERT_TRUE(cellule) << r << "," << c;
-            EXPECT_EQ(cellule->role(), QAccessible::Cell);
+            EXPECT_EQ(cellule->role(), QAccessible::ListItem);
             EXPECT_EQ(cellule->text(QAccessible::Name),
                       QStringLiteral("Ligne %1, colonne %2, %3")
                           .arg(r + 1)
@@ -118,7 +118,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
 }
 
-TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
+TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWordsAndItsExactText)
 {
     Grille g;
     dimensionne(g, 2, 3);
@@ -138,17 +138,18 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
     QStringList vus;
     for (const auto& [texte, mots] : etats) {
         ecrit(g, 1, 2, QString::fromUtf8(texte));
-        EXPECT_EQ(t->cellAt(1, 2)->text(QAccessible::Name),
+        QAccessibleInterface* cellule = t->cellAt(1, 2);
+        EXPECT_EQ(cellule->text(QAccessible::Name),
                   QStringLiteral("Ligne 2, colonne 3, ") + QString::fromUtf8(mots))
             << texte;
+        QAccessibleTextInterface* exact = cellule->textInterface();
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(exact->text(0, exact->characterCount()), QString::fromUtf8(texte));
         vus << QString::fromUtf8(mots);
     }
     // One for one: the exact text can be told back from the words.
     vus.removeDuplicates();
     EXPECT_EQ(vus.size(), int(std::size(etats)));
-    // A cell says nothing it does not show: no text interface a screen
-    // reader would read in place of the words.
-    EXPECT_EQ(t->cellAt(1, 2)->textInterface(), nullptr);
 }
 
 TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)

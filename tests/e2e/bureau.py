@@ -29,18 +29,9 @@ class Echec(Exception):
     pass
 
 
-# A cell's name says its place and its state: "Ligne 3, colonne 5, drapeau",
-# and, on the cell just pressed, what the press opened. Each text the game
-# writes in a cell has words of its own.
-ETATS = {
-    "couverte": "",
-    "drapeau": "$",
-    "aucune mine autour": "0",
-    "1 mine autour": "1",
-    "mine": "@",
-    "mine non trouvée": "#",
-    "drapeau erroné": "X",
-}
+# A cell's name says its place and its state in words: "Ligne 3, colonne 5,
+# drapeau", and, on the cell just pressed, what the press opened. Its text
+# interface gives the text it shows, "" to "X".
 NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (.*?)(?:, \d+ cases découvertes)?")
 
 
@@ -50,17 +41,6 @@ def etat_du_nom(nom):
     if m is None:
         raise Echec("not a cell's name: %r" % nom)
     return int(m.group(1)) - 1, int(m.group(2)) - 1, m.group(3)
-
-
-def texte_du_nom(nom):
-    """The text the cell shows, "" to "X", from its name."""
-    mots = etat_du_nom(nom)[2]
-    if mots in ETATS:
-        return ETATS[mots]
-    m = re.fullmatch(r"([2-8]) mines autour", mots)
-    if m is None:
-        raise Echec("a cell in an unknown state: %r" % nom)
-    return m.group(1)
 
 
 def texte_accessible(objet):
@@ -220,8 +200,9 @@ class Jeu:
         return x, y - bord(1800)
 
     def texte(self, r, c):
+        """The text cell (r, c) shows, read through its text interface."""
         cellule = self.grille().queryTable().getAccessibleAt(r, c)
-        return texte_du_nom(cellule.name) if cellule is not None else None
+        return texte_accessible(cellule) if cellule is not None else None
 
     def dimensions(self):
         t = self.grille().queryTable()
@@ -230,7 +211,7 @@ class Jeu:
     def textes(self):
         lignes, colonnes = self.dimensions()
         t = self.grille().queryTable()
-        return [[texte_du_nom(t.getAccessibleAt(r, c).name) for c in range(colonnes)] for r in range(lignes)]
+        return [[texte_accessible(t.getAccessibleAt(r, c)) for c in range(colonnes)] for r in range(lignes)]
 
     def presse(self, r, c, bouton=1):
         """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell."""

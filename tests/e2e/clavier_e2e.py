@@ -131,7 +131,7 @@ class Clavier:
 
     def focalise(self):
         """The focused object of the window, outside the board."""
-        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRoleName() != "table cell" and
+        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRoleName() != "list item" and
                               o.getState().contains(self.b.at.STATE_FOCUSED))
 
     def boite(self):
