@@ -52,6 +52,10 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
         // Either case: a capital F, with Shift or Caps Lock, flags as well.
         return {seule || modificateurs == Qt::ShiftModifier ? Geste::Drapeau : Geste::Aucun,
                 va(r, c).position};
+    // C for the counters: the mines left and the time, said aloud.
+    case Qt::Key_C:
+        return {seule || modificateurs == Qt::ShiftModifier ? Geste::Compteurs : Geste::Aucun,
+                depuis};
     case Qt::Key_Menu:
         return {seule ? Geste::Drapeau : Geste::Aucun, va(r, c).position};
     case Qt::Key_F10:

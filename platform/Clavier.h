@@ -19,6 +19,7 @@ enum class Geste {
     Deplace,  // the keyboard position goes to the position given
     Decouvre, // a left press on the cell at the keyboard position
     Drapeau,  // a right press on it
+    Compteurs, // what the counters show, said, the position staying
 };
 
 struct Effet {

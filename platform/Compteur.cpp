@@ -4,8 +4,20 @@
 
 #include "Accessibles.h"
 
+#include <QAccessible>
+
 Compteur::Compteur(QWidget* parent)
     : QLabel(parent)
 {
     accessibles::installe();
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Compteur::setText(const QString& texte)
+{
+    QLabel::setText(texte);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }

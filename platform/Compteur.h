@@ -5,10 +5,16 @@
 #include <QLabel>
 
 // A label that shows a number. Given an accessible name, a screen reader
-// hears what it counts and still reads the number as its text.
+// hears what it counts and the number ("Mines restantes : 10"), and reads
+// the number alone as its text. Tab reaches it, so that a player who cannot
+// see it can hear it; a click leaves it alone.
 class Compteur : public QLabel {
     Q_OBJECT
 
 public:
     explicit Compteur(QWidget* parent = nullptr);
+
+    // QLabel's, and a screen reader told that the name changed with it:
+    // every caller holds a Compteur.
+    void setText(const QString& texte);
 };

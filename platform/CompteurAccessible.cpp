@@ -9,6 +9,15 @@ CompteurAccessible::CompteurAccessible(Compteur* compteur)
 {
 }
 
+QString CompteurAccessible::text(QAccessible::Text t) const
+{
+    const QString texte = QAccessibleWidget::text(t);
+    const QString nombre = texteLu();
+    if (t != QAccessible::Name || texte.isEmpty() || nombre.isEmpty())
+        return texte;
+    return texte + QStringLiteral(" : ") + nombre;
+}
+
 void* CompteurAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)

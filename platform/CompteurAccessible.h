@@ -8,13 +8,15 @@
 
 class Compteur;
 
-// A counter as a screen reader sees it: named for what it counts, its
-// number read through the text interface. Qt's own label gives one or the
-// other: its accessible name hides its text.
+// A counter as a screen reader sees it: named for what it counts and the
+// number ("Mines restantes : 10"), which a screen reader says when Tab
+// reaches it, and its number alone through the text interface. Qt's own
+// label gives one or the other: its accessible name hides its text.
 class CompteurAccessible : public QAccessibleWidget, public TexteLu {
 public:
     explicit CompteurAccessible(Compteur* compteur);
 
+    QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString texteLu() const override;
 };

@@ -175,9 +175,11 @@ public:
     // Whether its frame is drawn (while the grid has the focus).
     bool cadreClavierVisible() const { return m_cadre == Cadre::Visible; }
 
-    // Something for a screen reader to say about the press just made, such
+    // Something for a screen reader to say with the cell just pressed, such
     // as what a fill uncovered.
     void annonce(const QString& texte) { emit annonceDemandee(texte); }
+    // Something for a screen reader to say on its own, whatever the cell.
+    void signale(const QString& texte) { emit signalementDemande(texte); }
 
     QSize sizeHint() const override;
 
@@ -200,6 +202,12 @@ signals:
     // screen reader follows.
     void celluleClavier(int row, int col);
     void annonceDemandee(const QString& texte);
+    void signalementDemande(const QString& texte);
+    // A press on a cell by a key or a screen reader's action is over, taken
+    // or refused: a screen reader says the cell again, changed or not.
+    void pressionFaite(int row, int col);
+    // The key of the counters: the player asks what they show.
+    void DemandeCompteurs();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

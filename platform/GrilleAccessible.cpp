@@ -4,6 +4,7 @@
 
 #include "CelluleAccessible.h"
 #include "Grille.h"
+#include "SignalementAccessible.h"
 
 #include <climits>
 #include <utility>
@@ -35,11 +36,17 @@ void GrilleAccessible::annonce(QAccessibleEvent* event)
 GrilleAccessible::GrilleAccessible(Grille* grille)
     : QAccessibleWidget(grille, QAccessible::Table)
     , m_ecoute(std::make_unique<QObject>())
+    , m_signalement(new SignalementAccessible(grille))
+    , m_idSignalement(QAccessible::registerAccessibleInterface(m_signalement))
 {
     // A new game or a new size makes other cells: the ones made for the old
     // board go, whether or not a screen reader is listening.
     QObject::connect(grille, &Grille::cellulesRemplacees, m_ecoute.get(), [this] {
         oublieCellules();
+        // What was still to be said of the old cells goes with them.
+        m_bilan.reset();
+        m_bilanEnAttente.reset();
+        m_redireEnAttente = false;
         if (ecoute()) {
             QAccessibleTableModelChangeEvent event(this->grille(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
@@ -78,6 +85,7 @@ GrilleAccessible::~GrilleAccessible()
     QAccessible::removeActivationObserver(this);
     m_ecoute.reset();
     oublieCellules();
+    QAccessible::deleteAccessibleInterface(m_idSignalement);
 }
 
 Grille* GrilleAccessible::grille() const
@@ -108,7 +116,16 @@ void GrilleAccessible::suitLesChangements(bool actif)
         planifie();
     }));
     m_suivi.append(QObject::connect(g, &Grille::annonceDemandee, m_ecoute.get(),
-                                    [this](const QString& texte) { aDire(texte, Sorte::Bilan); }));
+                                    [this](const QString& texte) {
+                                        m_bilanEnAttente = texte;
+                                        planifie();
+                                    }));
+    m_suivi.append(QObject::connect(g, &Grille::pressionFaite, m_ecoute.get(), [this] {
+        m_redireEnAttente = true;
+        planifie();
+    }));
+    m_suivi.append(QObject::connect(g, &Grille::signalementDemande, m_ecoute.get(),
+                                    [this](const QString& texte) { signale(texte); }));
 }
 
 void GrilleAccessible::oublieCellules()
@@ -125,8 +142,11 @@ void GrilleAccessible::texteChange(int row, int col)
     if (!ecoute())
         return;
     Grille* g = grille();
-    if (row == g->ligneClavier() && col == g->colonneClavier())
-        aDire(CelluleAccessible::etat(g->TextMatrix(row, col)), Sorte::Etat);
+    // A press by the mouse, where the keyboard position now is.
+    if (row == g->ligneClavier() && col == g->colonneClavier()) {
+        m_redireEnAttente = true;
+        planifie();
+    }
     // A fill writes millions of cells: only those a screen reader has
     // already met are worth telling it about.
     if (m_cellules.empty())
@@ -138,13 +158,13 @@ void GrilleAccessible::texteChange(int row, int col)
     annonce(&event);
 }
 
-void GrilleAccessible::aDire(const QString& texte, Sorte sorte)
+void GrilleAccessible::signale(const QString& texte)
 {
-    // A summary outweighs the state of the one cell it was made from.
-    if (m_message && m_message->sorte == Sorte::Bilan && sorte == Sorte::Etat)
+    if (!ecoute())
         return;
-    m_message = Message{texte, sorte};
-    planifie();
+    m_signalement->setMessage(texte);
+    QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
+    annonce(&event);
 }
 
 void GrilleAccessible::planifie()
@@ -158,14 +178,16 @@ void GrilleAccessible::planifie()
 void GrilleAccessible::envoie()
 {
     m_envoiEnAttente = false;
-    const bool focus = std::exchange(m_focusEnAttente, false);
-    const std::optional<Message> message = std::exchange(m_message, std::nullopt);
     Grille* g = grille();
     // A message box that opened during the press has the focus now, and
-    // says its own text.
+    // says its own text: what the press changed waits until the board has
+    // the focus back.
     if (!ecoute() || !g || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
-    if (!focus && !message)
+    const bool focus = std::exchange(m_focusEnAttente, false);
+    const bool redire = std::exchange(m_redireEnAttente, false);
+    const std::optional<QString> bilan = std::exchange(m_bilanEnAttente, std::nullopt);
+    if (!focus && !redire && !bilan)
         return;
     // The cells replaced last time: the screen reader has moved on from them.
     for (const QAccessible::Id id : std::exchange(m_retirees, {}))
@@ -177,9 +199,9 @@ void GrilleAccessible::envoie()
         const Bilan ancien = *std::exchange(m_bilan, std::nullopt);
         renouvelle(ancien.row, ancien.col);
     }
-    if (message && message->sorte == Sorte::Bilan)
-        m_bilan = Bilan{row, col, message->texte};
-    if (message)
+    if (bilan)
+        m_bilan = Bilan{row, col, *bilan};
+    if (redire || bilan)
         renouvelle(row, col);
     QAccessibleEvent event(g, QAccessible::Focus);
     event.setChild(int(std::int64_t(row) * g->Cols() + col));
@@ -231,14 +253,22 @@ int GrilleAccessible::columnCount() const
     return grille() ? grille()->Cols() : 0;
 }
 
-int GrilleAccessible::childCount() const
+int GrilleAccessible::nombreDeCellules() const
 {
     // The largest board, 32767 x 32767, still fits in an int.
-    return int(std::min<std::int64_t>(std::int64_t(rowCount()) * columnCount(), INT_MAX));
+    return int(std::min<std::int64_t>(std::int64_t(rowCount()) * columnCount(), INT_MAX - 1));
+}
+
+int GrilleAccessible::childCount() const
+{
+    // The cells row by row, then the messages.
+    return nombreDeCellules() + 1;
 }
 
 QAccessibleInterface* GrilleAccessible::child(int index) const
 {
+    if (index == nombreDeCellules())
+        return m_signalement;
     const int cols = columnCount();
     if (index < 0 || cols == 0)
         return nullptr;
@@ -247,6 +277,8 @@ QAccessibleInterface* GrilleAccessible::child(int index) const
 
 int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
 {
+    if (enfant && enfant == m_signalement)
+        return nombreDeCellules();
     const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
     if (!cellule || cellule->grille() != grille() || !cellule->isValid())
         return -1;

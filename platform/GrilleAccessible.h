@@ -14,11 +14,13 @@
 #include <vector>
 
 class Grille;
+class SignalementAccessible;
 
 // Lets a screen reader read the grid as a table: its size, and every cell's
 // state, place and whether it is the current cell; it follows the keyboard
-// position and hears what each press changed there. The grid paints its
-// cells itself, so without this it would be an empty, nameless box.
+// position, hears the cell again after each press there with what the
+// press changed, and says the messages the grid is given. The grid paints
+// its cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,
                          public QAccessibleTableInterface,
                          public QAccessible::ActivationObserver {
@@ -78,8 +80,8 @@ private:
     void oublieCellules();
     void suitLesChangements(bool actif);
     void texteChange(int row, int col);
-    enum class Sorte { Etat, Bilan };
-    void aDire(const QString& texte, Sorte sorte);
+    void signale(const QString& texte);
+    int nombreDeCellules() const;
     void planifie();
     void envoie();
     void renouvelle(int row, int col);
@@ -101,22 +103,24 @@ private:
 
     // A handler moves the keyboard position and writes cells; the screen
     // reader hears of it once the handler is done, as the focus on the cell
-    // where the position stopped. A press that changed that cell without
-    // moving gives the focus to the cell again, as a new object, since a
-    // screen reader says nothing of a cell it is already on, nor of its new
-    // name; Qt 6.4 has no announcement of its own. A summary of many cells
-    // rides in the name of the cell pressed.
+    // where the position stopped. After a press there, changed or not, the
+    // cell gets the focus again, as a new object, since a screen reader
+    // says nothing of a cell it is already on, nor of its new name; Qt 6.4
+    // has no announcement of its own. What the press changed beyond the
+    // cell ("12 cases découvertes") rides in the name of the cell pressed.
     bool m_envoiEnAttente = false;
     bool m_focusEnAttente = false;
-    struct Message {
-        QString texte;
-        Sorte sorte;
-    };
-    std::optional<Message> m_message;
+    bool m_redireEnAttente = false;
+    std::optional<QString> m_bilanEnAttente;
     struct Bilan {
         int row;
         int col;
         QString texte;
     };
     std::optional<Bilan> m_bilan;
+
+    // The messages said apart from any cell; registered with Qt, which owns
+    // it, and dropped with the grid.
+    SignalementAccessible* m_signalement;
+    QAccessible::Id m_idSignalement;
 };

@@ -9,15 +9,23 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 void Grille::presseCellule(int row, int col, Bouton bouton)
 {
-    if (!m_accepte || row < 0 || col < 0 || row >= Rows() || col >= Cols())
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;
-    const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
-    const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
-    emit MouseDown(int(bouton), 0, float(x), float(y));
+    const QPointer<Grille> ici(this);
+    if (m_accepte) {
+        const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
+        const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
+        emit MouseDown(int(bouton), 0, float(x), float(y));
+    }
+    // The handler may have waited in a message box, long enough for the
+    // window to go.
+    if (ici)
+        emit pressionFaite(row, col);
 }
 
 void Grille::deplaceClavier(int row, int col)
@@ -88,6 +96,10 @@ void Grille::keyPressEvent(QKeyEvent* event)
     case clavier::Geste::Drapeau:
         if (!event->isAutoRepeat())
             presseCellule(effet.position.row, effet.position.col, Bouton::Droit);
+        break;
+    case clavier::Geste::Compteurs:
+        if (!event->isAutoRepeat())
+            emit DemandeCompteurs();
         break;
     case clavier::Geste::Aucun:
         break;

@@ -121,19 +121,23 @@ TEST_F(Apparence, FontsAndColoursOfTheDesign)
     EXPECT_EQ(fenetre.icon->text(), " ");
     EXPECT_FALSE(fenetre.Label1->text().isEmpty()) << "the credits line";
 
-    // Only the grid and the button take the focus, the grid first.
-    for (QWidget* w : {static_cast<QWidget*>(fenetre.nbmine), static_cast<QWidget*>(fenetre.timerr),
-                       static_cast<QWidget*>(fenetre.Label1)})
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+    // To the mouse, only the grid and the button take the focus; Tab also
+    // stops at the counters, for a player who hears them.
+    EXPECT_EQ(fenetre.Label1->focusPolicy(), Qt::NoFocus);
+    for (QWidget* w : {static_cast<QWidget*>(fenetre.nbmine), static_cast<QWidget*>(fenetre.timerr)})
+        EXPECT_EQ(w->focusPolicy(), Qt::TabFocus);
     fenetre.Form_Load();
     fenetre.show();
     QApplication::setActiveWindow(&fenetre);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     EXPECT_TRUE(fenetre.grille->hasFocus()) << "the grid holds the focus when the window opens";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(fenetre.icon->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(fenetre.grille->hasFocus());
+    QTest::mouseClick(fenetre.nbmine, Qt::LeftButton);
+    EXPECT_TRUE(fenetre.grille->hasFocus()) << "a click on a counter leaves the focus where it was";
+    for (QWidget* suivant : {static_cast<QWidget*>(fenetre.nbmine), static_cast<QWidget*>(fenetre.timerr),
+                             static_cast<QWidget*>(fenetre.icon), static_cast<QWidget*>(fenetre.grille)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(suivant->hasFocus()) << suivant->objectName().toStdString();
+    }
 }
 
 TEST_F(Apparence, ThePicturesHaveTheirSizesAndKinds)

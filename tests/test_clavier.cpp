@@ -48,6 +48,10 @@ clavier::Effet drapeau(int row, int col)
 {
     return {Geste::Drapeau, {row, col}};
 }
+clavier::Effet compteurs(int row, int col)
+{
+    return {Geste::Compteurs, {row, col}};
+}
 clavier::Effet aucun(int row, int col)
 {
     return {Geste::Aucun, {row, col}};
@@ -84,6 +88,9 @@ const Cas cas[] = {
     {"Shift+F", Qt::Key_F, Qt::ShiftModifier, {6, 1}, p7x5, drapeau(6, 1)},
     {"Menu", Qt::Key_Menu, rien, {0, 0}, p7x5, drapeau(0, 0)},
     {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, {3, 3}, p7x5, drapeau(3, 3)},
+    {"C", Qt::Key_C, rien, {4, 1}, p7x5, compteurs(4, 1)},
+    {"Shift+C", Qt::Key_C, Qt::ShiftModifier, {6, 4}, p7x5, compteurs(6, 4)},
+    {"Ctrl+C", Qt::Key_C, ctrl, {3, 2}, p7x5, aucun(3, 2)},
     // A single cell: every move stays on it.
     {"Up on one cell", Qt::Key_Up, rien, {0, 0}, {1, 1, 1}, va(0, 0)},
     {"Page Down on one cell", Qt::Key_PageDown, rien, {0, 0}, {1, 1, 1}, va(0, 0)},

@@ -83,7 +83,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->rowCount(), 5);
     EXPECT_EQ(t->columnCount(), 7);
-    EXPECT_EQ(iface->childCount(), 35);
+    EXPECT_EQ(iface->childCount(), 36) << "the cells, and the messages last";
 
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -379,4 +379,71 @@ TEST_F(LecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
     g.setAccepteLesPressions(true);
     EXPECT_FALSE(iface->state().readOnly);
     EXPECT_EQ(du(QAccessible::StateChanged).size(), 2u);
+}
+
+TEST_F(LecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
+    QAccessible::Id dernier = QAccessible::uniqueId(table(g)->cellAt(3, 4));
+    // The cells the reader was sent to, each as another object than the one
+    // it was on: a reader says nothing of the cell it is already on.
+    const auto entend = [&] {
+        QCoreApplication::processEvents();
+        QStringList v;
+        for (const auto& e : du(QAccessible::Focus)) {
+            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
+            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
+            dernier = id;
+        }
+        evenements.clear();
+        return v;
+    };
+    evenements.clear();
+    int presses = 0;
+    QObject::connect(&g, &Grille::MouseDown, [&] { ++presses; }); // a press that changes nothing
+
+    g.presseCellule(3, 4, Grille::Bouton::Gauche);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+
+    // Refused by a finished board: heard all the same.
+    g.setAccepteLesPressions(false);
+    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+
+    // While a message box has the focus, what the press changed waits for
+    // the board to have it back, and is heard once.
+    g.clearFocus();
+    g.setAccepteLesPressions(true);
+    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    g.annonce(QStringLiteral("9 mines restantes"));
+    EXPECT_EQ(entend(), QStringList{});
+    g.setFocus();
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte, 9 mines restantes"});
+    EXPECT_EQ(entend(), QStringList{});
+}
+
+TEST_F(LecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
+{
+    Grille g;
+    dimensionne(g, 4, 5);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    evenements.clear();
+    g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
+    const auto montres = du(QAccessible::ObjectShow);
+    ASSERT_EQ(montres.size(), 1u);
+    QAccessibleInterface* message = montres[0].cible;
+    EXPECT_EQ(message->role(), QAccessible::Notification);
+    EXPECT_EQ(message->text(QAccessible::Name), "7 mines restantes, 157 secondes");
+    EXPECT_EQ(message->parent(), iface);
+    EXPECT_EQ(iface->childCount(), 21);
+    EXPECT_EQ(iface->child(20), message);
+    EXPECT_EQ(iface->indexOfChild(message), 20);
+    EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
 }

@@ -3,6 +3,7 @@
 // Playing without a mouse: what a screen reader finds in the window, and
 // the keys on the board going through the same press as the mouse.
 #include "PartieFixe.h"
+#include "Paroles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,8 +42,8 @@ TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersKeepTheirNumberAsText
 
     QAccessibleInterface* mines = accessible(fenetre.nbmine);
     QAccessibleInterface* temps = accessible(fenetre.timerr);
-    EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes");
-    EXPECT_EQ(temps->text(QAccessible::Name), "Temps");
+    EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : 2");
+    EXPECT_EQ(temps->text(QAccessible::Name), "Temps : 00");
     EXPECT_EQ(texteDe(mines), "2");
     EXPECT_EQ(texteDe(temps), "00");
     droit(1, 1);
@@ -50,8 +51,10 @@ TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersKeepTheirNumberAsText
     droit(2, 1);
     EXPECT_EQ(fenetre.nbmine->text(), "-1");
     EXPECT_EQ(texteDe(mines), "-1") << "the text follows the count";
+    EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : -1") << "and the name";
     minuterie.tic();
     EXPECT_EQ(texteDe(temps), "01");
+    EXPECT_EQ(temps->text(QAccessible::Name), "Temps : 01");
 }
 
 TEST_F(SansSouris, EveryFocusStopOfTheWindowIsNamed)
@@ -64,7 +67,7 @@ TEST_F(SansSouris, EveryFocusStopOfTheWindowIsNamed)
             arrets.push_back(w);
         w = w->nextInFocusChain();
     } while (w != fenetre.grille);
-    EXPECT_EQ(arrets, (std::vector<QWidget*>{fenetre.grille, fenetre.icon}));
+    EXPECT_EQ(arrets, (std::vector<QWidget*>{fenetre.grille, fenetre.nbmine, fenetre.timerr, fenetre.icon}));
     for (QWidget* arret : arrets)
         EXPECT_FALSE(accessible(arret)->text(QAccessible::Name).trimmed().isEmpty())
             << arret->objectName().toStdString();
@@ -199,4 +202,44 @@ TEST_F(AuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAndRead)
     EXPECT_TRUE(presses.isEmpty());
     EXPECT_EQ(textes(), fin);
     EXPECT_EQ(clavier(), std::make_pair(118, 119)) << "a refused press does not move the keys";
+}
+
+TEST(Paroles, ACountOfOneOrNoneTakesTheSingular)
+{
+    const std::pair<double, const char*> mines[] = {
+        {10, "10 mines restantes"}, {2, "2 mines restantes"}, {1, "1 mine restante"},
+        {0, "0 mine restante"},     {-1, "-1 mine restante"}, {-2, "-2 mines restantes"},
+    };
+    for (const auto& [n, dit] : mines)
+        EXPECT_EQ(paroles::minesRestantes(n), QString::fromUtf8(dit));
+    EXPECT_EQ(paroles::secondes(0), "0 seconde");
+    EXPECT_EQ(paroles::secondes(157), "157 secondes");
+    EXPECT_EQ(paroles::casesDecouvertes(12), "12 cases découvertes");
+    EXPECT_EQ(paroles::nouveauPlateau(1, 9), "nouveau plateau, 1 ligne, 9 colonnes");
+}
+
+TEST_F(AuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersOnTheirKeyAndEachNewBoard)
+{
+    plateau({"**.", "*.."});
+    QSignalSpy annonces(&grille, &Grille::annonceDemandee);
+    QSignalSpy signalements(&grille, &Grille::signalementDemande);
+    const auto dernier = [](QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last()[0].toString(); };
+
+    touche(Qt::Key_F);
+    EXPECT_EQ(dernier(annonces), "2 mines restantes");
+    touche(Qt::Key_F);
+    EXPECT_EQ(dernier(annonces), "3 mines restantes");
+
+    const auto position = clavier();
+    touche(Qt::Key_C);
+    EXPECT_EQ(dernier(signalements), "3 mines restantes, 0 seconde");
+    minuterie.tic();
+    minuterie.tic();
+    touche(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(dernier(signalements), "3 mines restantes, 2 secondes");
+    EXPECT_EQ(clavier(), position) << "the counters' key leaves the keyboard position";
+    EXPECT_EQ(fenetre.nbmine->text(), "3");
+
+    fenetre.nvelle_Click();
+    EXPECT_EQ(dernier(annonces), "nouveau plateau, 2 lignes, 3 colonnes");
 }

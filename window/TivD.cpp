@@ -111,6 +111,7 @@ void TivD::construitControles()
     grille->setWidth(8535);
     grille->setHeight(7215);
     connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
+    connect(grille, &Grille::DemandeCompteurs, this, &TivD::grille_DemandeCompteurs);
     retientTextesDesCellules();
 
     icon = new BoutonImage(QStringLiteral(" "), fond);
@@ -127,8 +128,11 @@ void TivD::construitControles()
     Label1->setGeometry(twips::rect(0, 1440, 6015, 375));
     Label1->setText(QStringLiteral("Vesk Ombrel Demineur - un jeu de deminage dans la matrice"));
 
-    // The grid takes the focus first, then the button.
-    setTabOrder(grille, icon);
+    // The grid takes the focus first; Tab goes on to the counters, for a
+    // player who hears them, and to the button.
+    setTabOrder(grille, nbmine);
+    setTabOrder(nbmine, timerr);
+    setTabOrder(timerr, icon);
     grille->setFocus();
 }
 

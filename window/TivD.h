@@ -96,6 +96,10 @@ public:
     // The clock (TivD_horloge.cpp).
     void Timerdem_Timer();
 
+    // The counters said aloud, from their key on the board
+    // (TivD_compteurs.cpp).
+    void grille_DemandeCompteurs();
+
     // Levels and quitting (TivD_niveaux.cpp).
     void easy_Click();
     void medium_Click();

@@ -5,6 +5,7 @@
 
 #include "Conversions.h"
 #include "Grille.h"
+#include "Paroles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -102,8 +103,10 @@ TivD::Depart TivD::initt()
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
-    // The keys go back to the board, from the button or a menu.
+    // The keys go back to the board, from the button or a menu, on its
+    // top-left cell, which a screen reader says with the board's size.
     grille->setFocus();
+    grille->annonce(paroles::nouveauPlateau(grille->Rows(), grille->Cols()));
     return Depart::Commencee;
 }
 

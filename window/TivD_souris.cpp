@@ -6,6 +6,7 @@
 
 #include "Conversions.h"
 #include "Grille.h"
+#include "Paroles.h"
 
 #include <QLabel>
 
@@ -74,7 +75,7 @@ void TivD::gauche(std::int16_t row, std::int16_t col)
         return;
     // A screen reader hears a region as one line, not cell by cell.
     if (const std::int64_t ouvertes = nbdecouvertes - avant; ouvertes > 1)
-        grille->annonce(QStringLiteral("%1 cases découvertes").arg(ouvertes));
+        grille->annonce(paroles::casesDecouvertes(ouvertes));
 
     // Every press that did not lose is tested, also one that changed nothing.
     const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
@@ -98,6 +99,7 @@ void TivD::droit(std::int16_t row, std::int16_t col)
             --nbbonsdrapeaux;
         nbmine->setText(conversions::nombreEnTexte(restantes + 1));
         grille->setText(QString());
+        grille->annonce(paroles::minesRestantes(restantes + 1));
     } else {
         // A flag over a count hides that cell again: it leaves the count of
         // uncovered cells, and is counted again once uncovered again.
@@ -107,6 +109,7 @@ void TivD::droit(std::int16_t row, std::int16_t col)
             ++nbbonsdrapeaux;
         nbmine->setText(conversions::nombreEnTexte(restantes - 1));
         grille->setText(QStringLiteral("$"));
+        grille->annonce(paroles::minesRestantes(restantes - 1));
     }
 
     // This win leaves the board open: the clock stops once the player has

@@ -2,93 +2,26 @@
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real game without a mouse, as a blind player would: every
-move is a key sent with xdotool (no pointer event at all), everything is
-read back through the accessibility bus, and the Orca screen reader runs
-alongside, its speech checked at each step: the board taking the focus,
-arrows, a flag, a region opened in one press, a loss and a win.
+move is a key sent with xdotool (no pointer event at all), and the Orca
+screen reader runs alongside at the settings a player gets, its speech
+checked at each step: one cell heard per move, also up and down on a board
+of sixteen columns; the counters by their key and by Tab; a flag with the
+mines left; every press heard, the refused ones and a cell uncovered alone
+among open ones too; a region; a loss whose mines are then read with the
+arrows; a win; and where each new game starts. What the game shows is read
+back through the accessibility bus alongside.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
 import argparse
 import importlib.util
-import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, Jeu, attend, etat_du_nom, verifie
-
-ICI = os.path.dirname(os.path.abspath(__file__))
-
-
-class Lecteur:
-    """Orca, silent, each utterance a line in a file."""
-
-    def __init__(self, journal=None):
-        self.dossier = tempfile.mkdtemp(prefix="vod-orca-")
-        self.paroles = os.path.join(self.dossier, "paroles")
-        pret = os.path.join(self.dossier, "pret")
-        env = dict(os.environ)
-        # Its own settings, in a home of its own.
-        for nom, sous in (("HOME", ""), ("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
-                          ("XDG_CACHE_HOME", "cache")):
-            env[nom] = os.path.join(self.dossier, sous)
-            os.makedirs(env[nom], exist_ok=True)
-        env["GSETTINGS_BACKEND"] = "memory"
-        commande = ["/usr/bin/python3", os.path.join(ICI, "lecteur_ecran.py"), self.paroles, "--pret", pret]
-        if journal:
-            commande += ["--journal", journal]
-        self.processus = subprocess.Popen(commande, env=env)
-        attend(lambda: os.path.exists(pret) or self.processus.poll() is not None, "the screen reader")
-        if self.processus.poll() is not None:
-            raise Echec("the screen reader did not start")
-        self.lu = 0
-
-    def lignes(self):
-        try:
-            with open(self.paroles, encoding="utf-8") as f:
-                return [l.rstrip("\n") for l in f]
-        except FileNotFoundError:
-            return []
-
-    @staticmethod
-    def texte(ligne):
-        m = re.match(r"SPEECH OUTPUT: '(.*)'", ligne)
-        return m.group(1) if m else ligne
-
-    def marque(self):
-        """What was said so far is not to be looked at again."""
-        self.lu = len(self.lignes())
-
-    def entend(self, motif, description, delai=5.0):
-        """Waits until the screen reader says something matching motif,
-        since the last mark; returns everything said up to it."""
-        def cherche():
-            dit = [self.texte(l) for l in self.lignes()[self.lu:]]
-            for i, t in enumerate(dit):
-                if re.search(motif, t):
-                    self.lu += i + 1
-                    return dit[:i + 1]
-            return None
-        try:
-            dit = attend(cherche, description, delai)
-        except Echec:
-            raise Echec("the screen reader did not say %s (%r); it said %r" %
-                        (description, motif, [self.texte(l) for l in self.lignes()[self.lu:]]))
-        print("   heard:", " | ".join(dit))
-        return dit
-
-    def arrete(self):
-        if self.processus.poll() is None:
-            self.processus.terminate()
-            try:
-                self.processus.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.processus.kill()
-        shutil.rmtree(self.dossier, ignore_errors=True)
+from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, Jeu, attend, verifie
+from lecteur import Lecteur, cellule_dite
 
 
 class Clavier:
@@ -109,35 +42,50 @@ class Clavier:
 
     # -- what a screen reader finds ---------------------------------------
     def cellule_focalisee(self):
-        """(row, column, name) of the board's cell that has the focus."""
+        """(row, column) of the board's cell that has the focus."""
         grille = self.jeu.grille()
         t = grille.queryTable()
         for r in range(t.nRows):
             for c in range(t.nColumns):
                 cellule = t.getAccessibleAt(r, c)
                 if cellule is not None and cellule.getState().contains(self.b.at.STATE_FOCUSED):
-                    return r, c, cellule.name
+                    return r, c
         return None
 
-    def va(self, touches, r, c, etat="couverte"):
-        """Keys that move the keyboard position to (r, c): the focused cell
-        as AT-SPI gives it, and as the screen reader says it."""
+    def va(self, touches, r, c):
+        """Keys that take the keyboard position to (r, c)."""
         self.touche(*touches)
-        nom = "Ligne %d, colonne %d, %s" % (r + 1, c + 1, etat)
-        lue = attend(lambda: (lambda f: f if f and f[:2] == (r, c) else None)(self.cellule_focalisee()),
-                     "the focus on cell (%d, %d)" % (r, c))
-        verifie(lue[2] == nom, "%s: the focused cell reads %r" % ("+".join(touches), lue[2]))
-        self.lecteur.entend("^" + re.escape(nom) + r"\.?$", repr(nom))
+        attend(lambda: self.cellule_focalisee() == (r, c), "the focus on cell (%d, %d)" % (r, c))
+        self.lecteur.jusqu_au_silence()
+
+    def une_cellule(self, touches, r, c, texte=None, reste=""):
+        """Keys after which the screen reader says one cell, (r, c), and no
+        other: its text as the words say it (when given) and what else the
+        press changed. Returns what the cell shows, as heard."""
+        self.touche(*touches)
+        nom = "+".join(touches)
+        attend(lambda: self.cellule_focalisee() == (r, c), "the focus on cell (%d, %d)" % (r, c))
+        try:
+            attend(lambda: any((cellule_dite(d) or ())[:2] == (r, c) for d in self.lecteur.dites()),
+                   "cell (%d, %d) to be said" % (r, c), 5)
+        except Echec:
+            raise Echec("%s: the screen reader did not say cell (%d, %d); it said %r" %
+                        (nom, r, c, self.lecteur.dites()))
+        dit = self.lecteur.jusqu_au_silence()
+        cellules = [d for d in map(cellule_dite, dit) if d]
+        verifie(len(cellules) == 1, "%s: one cell heard, of %d utterances: %s" % (nom, len(dit), dit))
+        ligne, colonne, vu, autre = cellules[0]
+        if texte is not None:
+            verifie(vu == texte, "cell (%d, %d) heard as %r, as shown: %r" % (r, c, vu, texte))
+        verifie(vu == self.jeu.texte(r, c), "what was heard is what the cell shows")
+        verifie(re.fullmatch(reste, autre) is not None, "and with it %r" % autre)
+        return vu
 
     def focalise(self):
         """The focused object of the window, outside the board."""
         return self.b.cherche(self.jeu.fenetre, lambda o: o.getRoleName() != "list item" and
+                              o.getRoleName() != "table" and
                               o.getState().contains(self.b.at.STATE_FOCUSED))
-
-    def boite(self):
-        boite = self.jeu.boite()
-        texte = self.jeu.texte_boite(boite)
-        return boite, texte
 
     def ferme_boite(self):
         """OK by the keyboard: Enter presses the box's default button."""
@@ -159,167 +107,227 @@ class Clavier:
             raise Echec("Alt did not open the menu of " + nom)
         self.touche(item)
 
+    def nouvelle_partie(self, lignes, colonnes, entree):
+        """A new game just asked for by entree(): the board takes the keys
+        on its top-left cell, and the screen reader says the board and that
+        cell."""
+        entree()
+        attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
+        attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
+        attend(lambda: self.cellule_focalisee() == (0, 0), "the keys on the top-left cell")
+        self.lecteur.entend(r"^Ligne 1, colonne 1, couverte, nouveau plateau, %d lignes?, %d colonnes?\.?$" %
+                            (lignes, colonnes), "the top-left cell of the new board, with the board's size")
+
     def perso(self, lignes, colonnes, mines):
         """The custom level, typed into its dialog with Tab and the keys."""
-        self.menu("alt+v", "p", "Perso")
-        dialogue = self.jeu.dialogue_perso()
-        self.lecteur.entend("Lignes", "the rows box, by its label")
-        for nom, valeur in zip(("Lignes", "Colonnes", "Mines"), (lignes, colonnes, mines)):
-            # Each box is named by the label beside it.
-            boite = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "text" and
-                                                  o.name.strip() == nom and
-                                                  o.getState().contains(self.b.at.STATE_FOCUSED)),
-                           "the focus in the box named " + nom)
-            etiquettes = [r.getTarget(i).name.strip() for r in boite.getRelationSet()
-                          if r.getRelationType() == self.b.at.RELATION_LABELLED_BY
-                          for i in range(r.getNTargets())]
-            verifie(etiquettes == [nom], "Tab reaches the box labelled by %r" % nom)
-            self.touche("ctrl+a", "BackSpace")
-            self.tape(str(valeur))
-            attend(lambda: boite.queryText().getText(0, -1) == str(valeur), "the typed value")
-            self.touche("Tab")
-        bouton = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and
-                                               o.getState().contains(self.b.at.STATE_FOCUSED)),
-                        "the focus on Confirmer")
-        verifie(bouton.name == "Confirmer", "Tab reaches Confirmer")
-        self.lecteur.entend("Confirmer", "the button")
-        self.touche("space")
-        attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
-        self.attend_plateau()
-
-    def attend_plateau(self):
-        """A new game: every cell covered, the focus on the board."""
-        attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
-        attend(self.cellule_focalisee, "the focus on the board")
-
-
-def textes_plats(jeu):
-    return [t for ligne in jeu.textes() for t in ligne]
+        def entree():
+            self.menu("alt+v", "p", "Perso")
+            dialogue = self.jeu.dialogue_perso()
+            self.lecteur.entend("Lignes", "the rows box, by its label")
+            for nom, valeur in zip(("Lignes", "Colonnes", "Mines"), (lignes, colonnes, mines)):
+                # Each box is named by the label beside it.
+                boite = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "text" and
+                                                      o.name.strip() == nom and
+                                                      o.getState().contains(self.b.at.STATE_FOCUSED)),
+                               "the focus in the box named " + nom)
+                self.touche("ctrl+a", "BackSpace")
+                self.tape(str(valeur))
+                attend(lambda: boite.queryText().getText(0, -1) == str(valeur), "the typed value")
+                self.touche("Tab")
+            bouton = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and
+                                                   o.getState().contains(self.b.at.STATE_FOCUSED)),
+                            "the focus on Confirmer")
+            verifie(bouton.name == "Confirmer", "Tab reaches Confirmer")
+            self.lecteur.entend("Confirmer", "the button")
+            self.touche("space")
+        self.nouvelle_partie(lignes, colonnes, entree)
 
 
 def debut(k):
     jeu = k.jeu
-    focalisee = attend(k.cellule_focalisee, "the focus on the board at start")
-    verifie(focalisee[:2] == (0, 0), "the board has the focus when the game starts, on its first cell")
-    dit = k.lecteur.entend(r"Ligne 1, colonne 1, couverte", "the first cell at start")
-    verifie(any("Plateau" in t for t in dit), "the screen reader names the board: %s" % " | ".join(dit))
+    verifie(k.cellule_focalisee() == (0, 0), "the board has the focus when the game starts, on its first cell")
+    # At start the screen reader arrives after the game, and says the board
+    # and its size itself.
+    dit = k.lecteur.entend(r"^Ligne 1, colonne 1, couverte\b", "the first cell at start")
+    verifie(any("Plateau" in t for t in dit) and any(re.search(r"\b9\b.*\b9\b", t) for t in dit),
+            "the screen reader names the board and its size: %s" % " | ".join(dit))
     verifie(jeu.grille().name == "Plateau", "the board is a table named Plateau")
-    verifie(jeu.etiquette_a(240).name == "Mines restantes" and jeu.nbmine() == "10",
-            "the mine counter is named Mines restantes and reads 10")
-    verifie(jeu.etiquette_a(3960).name == "Temps" and jeu.timerr() == "00",
-            "the clock is named Temps and reads 00")
+    verifie(jeu.etiquette_a(240).name == "Mines restantes : 10" and jeu.nbmine() == "10",
+            "the mine counter is named Mines restantes with its number, and reads 10")
+    verifie(jeu.etiquette_a(3960).name == "Temps : 00" and jeu.timerr() == "00",
+            "the clock is named Temps with its number, and reads 00")
     bouton = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "push button")
     verifie(bouton.name == "Nouvelle partie", "the picture button is named Nouvelle partie")
 
 
+def compteurs(k):
+    """Tab stops at each counter, which says its number; C says both from
+    the board, the keyboard position staying where it is."""
+    for nom in ("Mines restantes : 10", "Temps : 00", "Nouvelle partie"):
+        k.touche("Tab")
+        k.lecteur.entend("^" + re.escape(nom), nom)
+    k.une_cellule(["Tab"], 0, 0, "")
+    k.touche("c")
+    k.lecteur.entend(r"\b10 mines restantes, 0 seconde\.?$", "the counters")
+    verifie(not [d for d in k.lecteur.jusqu_au_silence() if cellule_dite(d)], "C says no cell")
+    verifie(k.cellule_focalisee() == (0, 0), "C leaves the keyboard position where it was")
+
+
 def fleches(k):
+    """One cell heard per move, whichever key moves."""
     for touches, (r, c) in ((["Down"], (1, 0)), (["Right"], (1, 1)), (["End"], (1, 8)),
-                            (["Right"], (1, 8)), (["ctrl+Home"], (0, 0)), (["Up"], (0, 0)),
-                            (["Next"], (8, 0)), (["ctrl+End"], (8, 8)), (["Home"], (8, 0)),
-                            (["Prior"], (0, 0)), (["Down"], (1, 0))):
-        if touches in (["Right"], ["Up"]) and (r, c) in ((1, 8), (0, 0)):
-            # Against an edge: the position stays, and nothing new is said.
-            k.touche(*touches)
-            time.sleep(0.3)
-            verifie(k.cellule_focalisee()[:2] == (r, c), "%s against the edge stays on (%d, %d)" % (touches[0], r, c))
-            continue
-        k.va(touches, r, c)
+                            (["ctrl+Home"], (0, 0)), (["Next"], (8, 0)), (["ctrl+End"], (8, 8)),
+                            (["Up"], (7, 8)), (["Home"], (7, 0)), (["Prior"], (0, 0)),
+                            (["Down"], (1, 0))):
+        k.une_cellule(touches, r, c, "")
+    # Against an edge: the position stays, and nothing new is said.
+    k.touche("Left")
+    verifie(not k.lecteur.jusqu_au_silence(), "Left against the edge says nothing")
+    verifie(k.cellule_focalisee() == (1, 0), "and stays on (1, 0)")
     k.jeu.photo("clavier-01-position")
 
 
 def drapeau(k):
+    """A flag says the cell and the mines left; a press on it is refused,
+    and heard as the cell again."""
     jeu = k.jeu
-    k.va(["Right"], 1, 1)
-    k.touche("f")
-    attend(lambda: jeu.nbmine() == "9", "the counter to go down")
-    verifie(k.cellule_focalisee()[2] == "Ligne 2, colonne 2, drapeau", "F flags the cell")
-    k.lecteur.entend(r"^Ligne 2, colonne 2, drapeau\.?$", "the flag")
-    verifie(attend(lambda: jeu.timerr() == "01", "the clock's first second", 3), "a key starts the clock")
-    k.touche("F")
-    attend(lambda: jeu.nbmine() == "10", "the counter to go up")
-    verifie(k.cellule_focalisee()[2] == "Ligne 2, colonne 2, couverte", "F again takes the flag off")
-    k.lecteur.entend(r"^Ligne 2, colonne 2, couverte\.?$", "the flag taken off")
+    k.une_cellule(["Right"], 1, 1, "")
+    k.une_cellule(["f"], 1, 1, "$", r"9 mines restantes")
+    verifie(jeu.nbmine() == "9", "the counter went down")
+    verifie(attend(lambda: jeu.timerr() != "00", "the clock's first second", 3), "a key starts the clock")
+    k.touche("c")
+    k.lecteur.entend(r"\b9 mines restantes, [1-9]\d* secondes?\.?$", "the counters after the flag")
+    k.une_cellule(["space"], 1, 1, "$", "")
+    k.une_cellule(["Return"], 1, 1, "$", "")
+    k.une_cellule(["F"], 1, 1, "", r"10 mines restantes")
+    verifie(jeu.nbmine() == "10", "the counter went up")
+
+
+def seize_colonnes(k):
+    """Up and down on a board of sixteen columns: one cell each."""
+    k.nouvelle_partie(16, 16, lambda: k.menu("alt+v", "i", "Intermediaire"))
+    for touches, (r, c) in ((["Down"], (1, 0)), (["Right"], (1, 1)), (["Down"], (2, 1)),
+                            (["Next"], (15, 1)), (["Up"], (14, 1)), (["Prior"], (0, 1)),
+                            (["ctrl+End"], (15, 15)), (["Up"], (14, 15))):
+        k.une_cellule(touches, r, c, "")
+    k.jeu.photo("clavier-02-seize-colonnes")
 
 
 def region(k):
-    """One press that opens a region, on a row of 10 cells with two mines,
-    a flag in column 6 keeping it from opening the whole row: neither the
-    flag nor the region can win."""
+    """One press that opens a region, heard as the cell pressed and the
+    region's size; then a cell among open ones, flagged, unflagged and
+    uncovered alone; then presses on an open cell, refused. On a row of 10
+    cells with two mines, a flag in column 6 keeping the press from opening
+    the whole row: neither the flag nor the region can win."""
     jeu = k.jeu
     k.perso(1, 10, 2)
     for essai in range(30):
-        k.touche("ctrl+Home")
-        k.touche(*(["Right"] * 5))
-        attend(lambda: (k.cellule_focalisee() or (0, 0))[:2] == (0, 5), "the position on column 6")
-        k.touche("f")
-        attend(lambda: jeu.texte(0, 5) == "$", "the flag in column 6")
-        k.touche("Home")
-        attend(lambda: (k.cellule_focalisee() or (0, 5))[:2] == (0, 0), "the position on column 1")
+        k.va(["ctrl+Home"] + ["Right"] * 5, 0, 5)
+        k.une_cellule(["f"], 0, 5, "$", r"1 mine restante")
+        k.une_cellule(["Home"], 0, 0, "")
         k.touche("space")
-        ouvertes = attend(lambda: (lambda t: sum(x not in ("", "$") for x in t) or None)(textes_plats(jeu)) or
-                          (-1 if jeu._boite_ouverte() else None), "the press to show")
-        if ouvertes == -1 or jeu._boite_ouverte():
+        dit = k.lecteur.entend(r"^Ligne 1, colonne 1, |" + re.escape(PERDU), "the press")
+        if PERDU in dit[-1]:
             k.ferme_boite()
-            attend(lambda: jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the end of the game")
-        elif ouvertes > 1:
-            verifie(jeu.texte(0, 0) == "0", "the cell pressed opened a region of %d cells" % ouvertes)
-            nom = "Ligne 1, colonne 1, aucune mine autour, %d cases découvertes" % ouvertes
-            verifie(k.cellule_focalisee()[2] == nom, "the cell pressed reads %r" % nom)
-            k.lecteur.entend("^" + re.escape(nom) + r"\.?$", "the region's summary")
-            k.va(["Right"], 0, 1, etat=etat_du_nom(jeu.grille().queryTable().getAccessibleAt(0, 1).name)[2])
-            verifie(jeu.grille().queryTable().getAccessibleAt(0, 0).name == "Ligne 1, colonne 1, aucune mine autour",
-                    "the summary goes with the next move")
-            return
-        k.menu("alt+p", "n", "Nouvelle partie")
-        k.attend_plateau()
+        else:
+            cellule = cellule_dite(dit[-1])
+            if cellule[2] == "0":
+                n = int(re.fullmatch(r"(\d+) cases découvertes", cellule[3]).group(1))
+                verifie(n > 1 and sum(t not in ("", "$") for t in jeu.textes()[0]) == n,
+                        "the cell pressed is heard with the %d cells the press opened" % n)
+                jeu.photo("clavier-03-region")
+                # The cell pressed, hidden again under a flag and uncovered
+                # alone among open cells.
+                k.une_cellule(["f"], 0, 0, "$", r"0 mine restante")
+                k.une_cellule(["f"], 0, 0, "", r"1 mine restante")
+                k.une_cellule(["space"], 0, 0, "0", "")
+                # Presses that change nothing are heard all the same.
+                k.une_cellule(["space"], 0, 0, "0", "")
+                k.une_cellule(["Right"], 0, 1)
+                k.une_cellule(["Return"], 0, 1, jeu.texte(0, 1), "")
+                return
+        k.nouvelle_partie(1, 10, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
     raise Echec("thirty boards without a region to open")
 
 
-def perte_et_gain(k):
-    """A row of 2 cells with one mine: the first press loses or wins."""
+def perte(k):
+    """A 2 by 3 board with four mines, pressed cell by cell until a mine
+    goes off. The finished board keeps the keys, takes no press, and its
+    cells are read with the arrows: the mine uncovered and the three
+    others."""
+    jeu = k.jeu
+    k.perso(2, 3, 4)
+    for essai in range(20):
+        for r, c in ((0, 0), (0, 1), (0, 2), (1, 0), (1, 1)):
+            k.va(["ctrl+Home"] + ["Right"] * c + ["Down"] * r, r, c)
+            k.touche("space")
+            dit = k.lecteur.entend(r"^Ligne %d, colonne %d, |" % (r + 1, c + 1) + re.escape(PERDU) + "|" +
+                                   re.escape(GAGNE), "the press")
+            if PERDU in dit[-1] or GAGNE in dit[-1]:
+                break
+        if PERDU in dit[-1]:
+            break
+        # The two cells without a mine came first: a win, and another game.
+        k.ferme_boite()
+        k.nouvelle_partie(2, 3, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
+    else:
+        raise Echec("twenty games of 2 by 3 with four mines, all won")
+    boite = jeu.boite()
+    verifie(boite.name == TITRE_BOITE and jeu.texte_boite(boite) == PERDU, "the loss message")
+    k.ferme_boite()
+    k.lecteur.entend(r"^Ligne %d, colonne %d, mine\b" % (r + 1, c + 1), "the mine, once the box is closed")
+    verifie(jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the board takes no more presses")
+    jeu.photo("clavier-04-perdu")
+    entendus = {}
+    k.va(["ctrl+Home"], 0, 0)
+    for touches, (r, c) in ((["Right"], (0, 1)), (["Right"], (0, 2)), (["Down"], (1, 2)),
+                            (["Left"], (1, 1)), (["Left"], (1, 0)), (["Up"], (0, 0))):
+        entendus[(r, c)] = k.une_cellule(touches, r, c)
+    verifie(sum(t in ("#", "@") for t in entendus.values()) == 4 and "@" in entendus.values(),
+            "the arrows read the four mines of the lost board: %s" % entendus)
+    avant = jeu.textes()
+    k.une_cellule(["space"], 0, 0, entendus[(0, 0)], "")
+    k.une_cellule(["f"], 0, 0, entendus[(0, 0)], "")
+    verifie(jeu.textes() == avant, "a finished board takes no press")
+
+
+def gain(k):
+    """A row of 2 cells with one mine: the first press loses or wins, until
+    it wins."""
     jeu = k.jeu
     k.perso(1, 2, 1)
-    vu = set()
     for essai in range(40):
-        k.touche("ctrl+Home", "space")
-        boite, texte = k.boite()
-        verifie(boite.name == TITRE_BOITE, "a message box captioned %s" % TITRE_BOITE)
-        k.lecteur.entend(re.escape(texte), "the message " + texte)
-        if texte == PERDU:
-            verifie(jeu.texte(0, 0) == "@", "the mine pressed shows as a mine")
-        else:
-            verifie(texte == GAGNE, "the box says %s or %s" % (PERDU, GAGNE))
-        k.ferme_boite()
-        if texte == PERDU:
-            verifie(jeu.grille().queryTable().getAccessibleAt(0, 0).name == "Ligne 1, colonne 1, mine",
-                    "after the loss the cell reads mine")
-        else:
-            verifie(jeu.grille().queryTable().getAccessibleAt(0, 1).name == "Ligne 1, colonne 2, mine non trouvée",
-                    "after the win the other cell reads mine non trouvée")
-        verifie(jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the board takes no more presses")
-        # The finished board keeps the keys, to be read.
-        k.va(["Right"], 0, 1, etat=etat_du_nom(jeu.grille().queryTable().getAccessibleAt(0, 1).name)[2])
-        k.touche("Tab")
-        focalise = attend(k.focalise, "the focus on the new-game button")
-        verifie(focalise.name == "Nouvelle partie", "Tab goes from the board to the new-game button")
-        k.lecteur.entend("Nouvelle partie", "the new-game button")
-        vu.add(texte)
-        # A new game from the button, by the keyboard: the board takes the
-        # keys back.
         k.touche("space")
-        k.attend_plateau()
-        k.lecteur.entend(r"Ligne 1, colonne \d, couverte", "the board again")
-        if vu == {PERDU, GAGNE}:
+        dit = k.lecteur.entend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the message")
+        k.ferme_boite()
+        if GAGNE in dit[-1]:
+            k.lecteur.entend(r"^Ligne 1, colonne 1, 1 mine autour\.?$", "the cell, once the box is closed")
+            k.une_cellule(["Right"], 0, 1, "#")
             return
-    raise Echec("forty games without both a loss and a win: %s" % vu)
+        k.nouvelle_partie(1, 2, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
+    raise Echec("forty games without a win")
+
+
+def nouvelle_partie_du_bouton(k):
+    """From the finished board, Tab to the button and Space: the next game
+    starts on its top-left cell."""
+    for nom in (r"Mines restantes : 1\b", r"Temps : \d+", "Nouvelle partie"):
+        k.touche("Tab")
+        k.lecteur.entend("^" + nom, nom)
+    k.nouvelle_partie(1, 2, lambda: k.touche("space"))
+    k.jeu.photo("clavier-05-nouvelle-partie")
 
 
 def scenario(k):
     debut(k)
+    compteurs(k)
     fleches(k)
     drapeau(k)
+    seize_colonnes(k)
     region(k)
-    perte_et_gain(k)
+    perte(k)
+    gain(k)
+    nouvelle_partie_du_bouton(k)
 
 
 def main():

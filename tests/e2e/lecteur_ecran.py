@@ -43,18 +43,13 @@ def main():
 
     from orca import orca
 
+    # A player's Orca as it comes, but for what a test cannot have: no
+    # speech server, no braille, and no echo of the keys the test sends.
     reglages = {
         "speechServerFactory": "",
         "speechFactoryModules": [],
-        "enableSpeech": True,
         "enableBraille": False,
-        "enableBrailleMonitor": False,
         "enableKeyEcho": False,
-        "enableEchoByCharacter": False,
-        "enableEchoByWord": False,
-        "enableTutorialMessages": False,
-        "enableMnemonicSpeaking": False,
-        "readFullRowInGUITable": False,
     }
     dossier = os.environ.get("XDG_DATA_HOME") or tempfile.mkdtemp(prefix="orca-")
     orca.getSettingsManager().activate(os.path.join(dossier, "orca"), reglages)

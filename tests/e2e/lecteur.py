@@ -1,0 +1,133 @@
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Orca screen reader beside the game, as a blind player has it: silent
+here, each utterance written as a line to a file that the desktop tests
+read back. Run inside session.sh, which provides DISPLAY and the buses."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from bureau import Echec, attend
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+# What Orca says of a cell: its place and state, then what the press made
+# there changed, if anything ("12 cases découvertes", "9 mines restantes").
+CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), "
+                     r"(couverte|drapeau erroné|drapeau|aucune mine autour|[1-8] mines? autour|"
+                     r"mine non trouvée|mine)(?:, (.+?))?\.?")
+
+# The text a cell shows, from the words a player hears.
+TEXTES = {
+    "couverte": "",
+    "drapeau": "$",
+    "aucune mine autour": "0",
+    "mine": "@",
+    "mine non trouvée": "#",
+    "drapeau erroné": "X",
+}
+
+
+def cellule_dite(parole):
+    """(row, column, text shown, what else was said) of an utterance about a
+    cell, rows and columns from 0; None for anything else."""
+    m = CELLULE.fullmatch(parole)
+    if m is None:
+        return None
+    mots = m.group(3)
+    texte = TEXTES.get(mots, mots[0])
+    return int(m.group(1)) - 1, int(m.group(2)) - 1, texte, m.group(4) or ""
+
+
+class Lecteur:
+    """Orca, silent, each utterance a line in a file."""
+
+    def __init__(self, journal=None):
+        self.dossier = tempfile.mkdtemp(prefix="vod-orca-")
+        self.paroles = os.path.join(self.dossier, "paroles")
+        pret = os.path.join(self.dossier, "pret")
+        env = dict(os.environ)
+        # Its own settings, in a home of its own.
+        for nom, sous in (("HOME", ""), ("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"),
+                          ("XDG_CACHE_HOME", "cache")):
+            env[nom] = os.path.join(self.dossier, sous)
+            os.makedirs(env[nom], exist_ok=True)
+        env["GSETTINGS_BACKEND"] = "memory"
+        commande = ["/usr/bin/python3", os.path.join(ICI, "lecteur_ecran.py"), self.paroles, "--pret", pret]
+        if journal:
+            commande += ["--journal", journal]
+        self.processus = subprocess.Popen(commande, env=env)
+        attend(lambda: os.path.exists(pret) or self.processus.poll() is not None, "the screen reader")
+        if self.processus.poll() is not None:
+            raise Echec("the screen reader did not start")
+        self.lu = 0
+
+    def lignes(self):
+        try:
+            with open(self.paroles, encoding="utf-8") as f:
+                return [l.rstrip("\n") for l in f]
+        except FileNotFoundError:
+            return []
+
+    @staticmethod
+    def texte(ligne):
+        m = re.match(r"SPEECH OUTPUT: '(.*)'", ligne)
+        return m.group(1) if m else ligne
+
+    def dites(self):
+        """What was said since the last mark."""
+        return [self.texte(l) for l in self.lignes()[self.lu:]]
+
+    def marque(self):
+        """What was said so far is not to be looked at again."""
+        self.lu = len(self.lignes())
+
+    def entend(self, motif, description, delai=5.0):
+        """Waits until the screen reader says something matching motif,
+        since the last mark; returns everything said up to it."""
+        def cherche():
+            for i, t in enumerate(self.dites()):
+                if re.search(motif, t):
+                    dit = self.dites()[:i + 1]
+                    self.lu += i + 1
+                    return dit
+            return None
+        try:
+            dit = attend(cherche, description, delai)
+        except Echec:
+            raise Echec("the screen reader did not say %s (%r); it said %r" %
+                        (description, motif, self.dites()))
+        print("   heard:", " | ".join(dit))
+        return dit
+
+    def jusqu_au_silence(self, silence=0.5, delai=10.0):
+        """Everything said since the last mark, once the screen reader has
+        been quiet for a while."""
+        fin = time.monotonic() + delai
+        vus = -1
+        calme = time.monotonic()
+        while time.monotonic() < fin:
+            n = len(self.lignes())
+            if n != vus:
+                vus, calme = n, time.monotonic()
+            elif time.monotonic() - calme >= silence:
+                break
+            time.sleep(0.05)
+        dit = self.dites()
+        self.marque()
+        if dit:
+            print("   heard:", " | ".join(dit))
+        return dit
+
+    def arrete(self):
+        if self.processus.poll() is None:
+            self.processus.terminate()
+            try:
+                self.processus.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.processus.kill()
+        shutil.rmtree(self.dossier, ignore_errors=True)
