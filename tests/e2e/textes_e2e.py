@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every text a cell can show, read from outside as a tool or a screen
+reader does: through the accessibility bus, each cell's text interface
+gives exactly the text drawn ("", "$", "0" to "8", "@", "#", "X") and its
+name the words for it; and Orca, at a player's settings, says those words
+as the arrows go over the cells. The grid is shown by vitrine_cellules,
+two rows of seven cells, one text each.
+
+Run inside session.sh, which provides DISPLAY and the buses."""
+
+import argparse
+import importlib.util
+import subprocess
+import sys
+
+from bureau import Bureau, Echec, attend, texte_accessible, verifie
+from lecteur import Lecteur, cellule_dite
+
+TEXTES = ["", "$", "0", "1", "2", "3", "4", "5", "6", "7", "8", "@", "#", "X"]
+MOTS = ["couverte", "drapeau", "aucune mine autour", "1 mine autour"] + \
+    ["%d mines autour" % n for n in range(2, 9)] + ["mine", "mine non trouvée", "drapeau erroné"]
+COLONNES = 7
+
+
+def par_atspi(b, grille):
+    t = grille.queryTable()
+    verifie((t.nRows, t.nColumns) == (2, COLONNES), "a table of 2 rows and 7 columns")
+    for k, (texte, mots) in enumerate(zip(TEXTES, MOTS)):
+        r, c = divmod(k, COLONNES)
+        cellule = t.getAccessibleAt(r, c)
+        verifie("Text" in b.at.listInterfaces(cellule), "cell (%d, %d) offers the text interface" % (r, c))
+        lu = texte_accessible(cellule)
+        verifie(lu == texte and cellule.queryText().characterCount == len(texte),
+                "cell (%d, %d) reads %r through its text interface" % (r, c, texte))
+        verifie(cellule.name == "Ligne %d, colonne %d, %s" % (r + 1, c + 1, mots),
+                "and is named %r" % cellule.name)
+
+
+def par_orca(lecteur, id_x):
+    """The arrows over every cell, in reading order: Orca says each one's
+    words, which give back its text."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", id_x], check=True)
+    lecteur.entend(r"^Ligne 1, colonne 1, ", "the first cell")
+    chemin = ["Right"] * (COLONNES - 1) + ["Down"] + ["Left"] * (COLONNES - 1)
+    ordre = list(range(COLONNES)) + list(range(2 * COLONNES - 1, COLONNES - 1, -1))
+    for touche, k in zip(chemin, ordre[1:]):
+        lecteur.marque()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
+        r, c = divmod(k, COLONNES)
+        dit = lecteur.entend(r"^Ligne %d, colonne %d, " % (r + 1, c + 1), "cell (%d, %d)" % (r, c))
+        verifie(cellule_dite(dit[-1])[2] == TEXTES[k], "Orca says cell (%d, %d) as %r" % (r, c, MOTS[k]))
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("exe")
+    p.add_argument("--photos", default="")
+    args = p.parse_args()
+    avec_orca = importlib.util.find_spec("orca") is not None
+    lecteur = Lecteur() if avec_orca else None
+    vitrine = subprocess.Popen([args.exe])
+    try:
+        b = Bureau()
+        fenetre = attend(lambda: next(b.fenetres("frame", "Vitrine des cellules"), None), "the grid's window")
+        grille = attend(lambda: b.cherche(fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+        par_atspi(b, grille)
+        id_x = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vitrine des cellules$"],
+                              check=True, capture_output=True, text=True).stdout.split()[0]
+        if lecteur:
+            par_orca(lecteur, id_x)
+        else:
+            print("Orca is not installed: its part is left out")
+    except Echec as e:
+        print("FAILED:", e)
+        return 1
+    finally:
+        vitrine.kill()
+        if lecteur:
+            lecteur.arrete()
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
