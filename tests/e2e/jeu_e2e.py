@@ -8,6 +8,7 @@ reads the window back through the accessibility bus.
 Run inside session.sh, which provides DISPLAY and the buses."""
 
 import argparse
+import subprocess
 import sys
 import time
 
@@ -130,11 +131,37 @@ def gagne_sur_un_plateau_perso(jeu):
     raise Echec("thirty games without a win on a 1 by 2 board")
 
 
+def defile_un_plateau_fini(jeu):
+    """A board larger than the screen, won (or lost) at the first press: it
+    takes no more presses, but the wheel still scrolls it."""
+    dialogue, boites = jeu.ouvre_perso()
+    jeu.remplit_perso(boites, ("120", "120", "1"))
+    jeu.confirme_perso(dialogue)
+    attend(lambda: jeu.dimensions() == (120, 120), "the 120 by 120 board")
+    jeu.presse(0, 0)
+    boite = jeu.boite()
+    verifie(jeu.texte_boite(boite) in (GAGNE, PERDU), "the first press ends a game with one mine")
+    jeu.repond(boite, "OK")
+    grille = jeu.grille()
+    attend(lambda: grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the end of the game")
+    loin = grille.queryTable().getAccessibleAt(119, 0)
+    verifie(not loin.getState().contains(jeu.b.at.STATE_SHOWING), "the last row is out of view")
+    x, y, w, h = jeu.b.etendue(grille)
+    jeu.b.clic(x + w // 2, y + h // 2, 3)
+    jeu.b.clic(x + w // 2, y + h // 2, 1)
+    time.sleep(0.3)
+    verifie(jeu.nbmine() == "1", "a finished board takes no press of either button")
+    subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "20", "5"], check=True)
+    attend(lambda: loin.getState().contains(jeu.b.at.STATE_SHOWING), "the wheel to bring the last row into view")
+    verifie(True, "the wheel scrolls a finished board")
+    jeu.photo("07-plateau-fini-defile")
+
+
 def quitte(jeu):
     jeu.menu("Partie", "Quitter")
     boite = jeu.boite()
     verifie(jeu.texte_boite(boite) == QUITTER, "Quitter asks " + QUITTER)
-    jeu.photo("07-quitter")
+    jeu.photo("08-quitter")
     jeu.repond(boite, "No")
     time.sleep(0.3)
     verifie(jeu.processus.poll() is None, "No keeps the game running")
@@ -150,6 +177,7 @@ def scenario(jeu):
     r, c = decouvre_une_case(jeu)
     joue_jusqu_a_perdre(jeu, r, c)
     gagne_sur_un_plateau_perso(jeu)
+    defile_un_plateau_fini(jeu)
     quitte(jeu)
 
 
