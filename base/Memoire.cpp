@@ -5,13 +5,77 @@
 #include "WindowsAllege.h"
 
 #include <algorithm>
-
-#ifndef _WIN32
 #include <fstream>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace memoire {
+
+namespace {
+
+std::optional<std::int64_t> litNombre(const std::string& chemin)
+{
+    std::ifstream f(chemin);
+    std::string mot;
+    if (!(f >> mot) || mot == "max")
+        return std::nullopt;
+    try {
+        return std::stoll(mot);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> reste(const std::string& dossier, const char* limite,
+                                  const char* courant)
+{
+    const auto l = litNombre(dossier + "/" + limite);
+    const auto c = litNombre(dossier + "/" + courant);
+    if (!l || !c)
+        return std::nullopt;
+    return std::max<std::int64_t>(*l - *c, 0);
+}
+
+} // namespace
+
+namespace detail {
+
+// The group's folder is looked for under its own path, then at the
+// mount's root, as a container mounts only its own group there.
+std::optional<std::int64_t> resteDuGroupe(std::istream& appartenance, const std::string& racine)
+{
+    std::string ligne;
+    while (std::getline(appartenance, ligne)) {
+        std::optional<std::int64_t> r;
+        if (ligne.rfind("0::", 0) == 0) {
+            const std::string chemin = ligne.substr(3);
+            for (const std::string& d : {racine + chemin, racine})
+                if (!r)
+                    r = reste(d, "memory.max", "memory.current");
+        } else if (const auto p = ligne.find(":memory:"); p != std::string::npos) {
+            const std::string chemin = ligne.substr(p + 8);
+            for (const std::string& d : {racine + "/memory" + chemin, racine + "/memory"})
+                if (!r)
+                    r = reste(d, "memory.limit_in_bytes", "memory.usage_in_bytes");
+        }
+        if (r)
+            return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> resteAdressage(std::optional<std::int64_t> limite, std::int64_t utilise)
+{
+    if (!limite)
+        return std::nullopt;
+    return std::max<std::int64_t>(*limite - utilise, 0);
+}
+
+} // namespace detail
 
 #ifdef _WIN32
 
@@ -45,65 +109,30 @@ std::optional<std::int64_t> memAvailable()
     return std::nullopt;
 }
 
-std::optional<std::int64_t> litNombre(const std::string& chemin)
+// What this process's own address-space limit still leaves, if it has one.
+std::optional<std::int64_t> resteAdressage()
 {
-    std::ifstream f(chemin);
-    std::string mot;
-    if (!(f >> mot) || mot == "max")
+    rlimit limite{};
+    if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
         return std::nullopt;
-    try {
-        return std::stoll(mot);
-    } catch (...) {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    if (!(statm >> pages))
         return std::nullopt;
-    }
-}
-
-std::optional<std::int64_t> reste(const std::string& dossier, const char* limite,
-                                  const char* courant)
-{
-    const auto l = litNombre(dossier + "/" + limite);
-    const auto c = litNombre(dossier + "/" + courant);
-    if (!l || !c)
-        return std::nullopt;
-    return std::max<std::int64_t>(*l - *c, 0);
-}
-
-// What the memory limit of this process's control group still leaves, if it
-// has one. The group's folder is looked for under its own path, then at the
-// mount's root, as a container mounts only its own group there.
-std::optional<std::int64_t> resteDuGroupe()
-{
-    std::ifstream f("/proc/self/cgroup");
-    std::string ligne;
-    while (std::getline(f, ligne)) {
-        std::optional<std::int64_t> r;
-        if (ligne.rfind("0::", 0) == 0) {
-            const std::string chemin = ligne.substr(3);
-            for (const std::string& d : {"/sys/fs/cgroup" + chemin, std::string("/sys/fs/cgroup")})
-                if (!r)
-                    r = reste(d, "memory.max", "memory.current");
-        } else if (const auto p = ligne.find(":memory:"); p != std::string::npos) {
-            const std::string chemin = ligne.substr(p + 8);
-            for (const std::string& d :
-                 {"/sys/fs/cgroup/memory" + chemin, std::string("/sys/fs/cgroup/memory")})
-                if (!r)
-                    r = reste(d, "memory.limit_in_bytes", "memory.usage_in_bytes");
-        }
-        if (r)
-            return r;
-    }
-    return std::nullopt;
+    return detail::resteAdressage(std::int64_t(limite.rlim_cur), pages * std::int64_t(sysconf(_SC_PAGESIZE)));
 }
 
 } // namespace
 
 std::optional<std::int64_t> disponible()
 {
-    const auto machine = memAvailable();
-    const auto groupe = resteDuGroupe();
-    if (machine && groupe)
-        return std::min(*machine, *groupe);
-    return machine ? machine : groupe;
+    std::ifstream appartenance("/proc/self/cgroup");
+    std::optional<std::int64_t> libre;
+    for (const auto& borne :
+         {memAvailable(), detail::resteDuGroupe(appartenance, "/sys/fs/cgroup"), resteAdressage()})
+        if (borne)
+            libre = libre ? std::min(*libre, *borne) : *borne;
+    return libre;
 }
 
 #endif

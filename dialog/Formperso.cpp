@@ -4,7 +4,7 @@
 
 #include "Charte.h"
 #include "Conversions.h"
-#include "CoutRemplissage.h"
+#include "CoutPartie.h"
 #include "Ecran.h"
 #include "Grille.h"
 #include "Images.h"
@@ -58,8 +58,7 @@ QString demande(const QString& boite, int min, int max)
 
 } // namespace
 
-const std::int64_t Formperso::octetsParCase =
-    Terrain::octetsParCase + octetsRemplissageParCase + Grille::octetsParCase;
+const std::int64_t Formperso::octetsParCase = octetsParCasePartie;
 
 Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, MesureMemoire memoireLibre)
     : QDialog(parent,
@@ -132,7 +131,7 @@ void Formperso::confirm_Click()
     const Module1::Taille taille = Module1::taillePerso(*lignes, *colonnes);
     const std::int64_t cases = std::int64_t(taille.rows) * taille.cols;
     if (const auto libre = m_memoireLibre ? m_memoireLibre() : std::nullopt;
-        libre && cases * octetsParCase > *libre) {
+        !tientEnMemoire(cases, libre)) {
         return refuse(nbl, QStringLiteral("Lignes et Colonnes : %1 x %2 cases ne tiennent pas en "
                                           "mémoire ; au plus %3 cases ici.")
                                .arg(taille.rows)

@@ -25,7 +25,7 @@ class Formperso : public QDialog {
 
 public:
     // Bytes the machine can still give, or nothing when it cannot tell.
-    using MesureMemoire = std::function<std::optional<std::int64_t>()>;
+    using MesureMemoire = memoire::Mesure;
 
     Formperso(Module1& module, BoiteMessage& boite, QWidget* parent = nullptr,
               MesureMemoire memoireLibre = memoire::disponible);
@@ -43,9 +43,7 @@ public:
     void Form_Load();
     void confirm_Click();
 
-    // What a game needs per cell at most: the board's, the fill's and the
-    // grid's. A board asking for more than the machine has left is refused
-    // before the old game is dropped.
+    // What a game needs per cell at most (CoutPartie.h).
     static const std::int64_t octetsParCase;
 
     void setVisible(bool visible) override;

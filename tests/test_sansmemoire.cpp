@@ -4,6 +4,7 @@
 // game is refused at each of its requests for large storage in turn: each
 // time the game in progress must stay exactly as it was, and the player is
 // told once.
+#include "CoutPartie.h"
 #include "Formperso.h"
 #include "GenerateurFixe.h"
 #include "Grille.h"
@@ -208,6 +209,49 @@ TEST_F(SansMemoire, EveryCommandRefusedAtEachRequestLeavesTheGameInProgressAsItW
                     << octets << " bytes for " << cases << " cells";
         }
     }
+}
+
+TEST_F(SansMemoire, EveryCommandAsksWhatIsLeftAndIsRefusedBeforeItBuildsAnything)
+{
+    // On Linux a board past what is left may well be handed out, and the
+    // system end the program once it is written: the game must not try.
+    for (const EnCours& depart : enCours) {
+        for (const Commande& commande : commandes) {
+            SCOPED_TRACE(std::string(commande.nom) + " over the " + depart.nom);
+            depart.prepare(*this);
+            boite.appels.clear();
+            const Etat avant = etat();
+            std::size_t demandes = 0;
+            memoireLibre = 0;
+            {
+                RefusAllocation compte([&](std::size_t) {
+                    ++demandes;
+                    return false;
+                });
+                commande.lance(*this);
+            }
+            memoireLibre.reset();
+            EXPECT_EQ(etat(), avant);
+            EXPECT_EQ(demandes, 0u) << "nothing asked of the machine";
+            ASSERT_FALSE(boite.appels.empty());
+            EXPECT_EQ(boite.appels.back().prompt, refus) << "the player is told the game goes on";
+        }
+    }
+}
+
+TEST_F(SansMemoire, ABoardThatJustFitsStartsAndOneByteLessIsRefused)
+{
+    fenetre.Form_Load();
+    const std::int64_t besoin = 16 * 16 * octetsParCasePartie;
+    memoireLibre = besoin - 1;
+    fenetre.medium->trigger();
+    EXPECT_EQ(module.terrain.cellCount(), 81) << "refused, the easy game goes on";
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].prompt, refus);
+    memoireLibre = besoin;
+    fenetre.medium->trigger();
+    EXPECT_EQ(module.terrain.cellCount(), 256);
+    EXPECT_EQ(boite.appels.size(), 1u);
 }
 
 TEST_F(SansMemoire, AGameEndingWhileANewOneIsRefusedStillEnds)

@@ -4,6 +4,7 @@
 
 #include "BoutonImage.h"
 #include "Compteur.h"
+#include "Memoire.h"
 #include "Module1.h"
 #include "Services.h"
 #include "VueCellules.h"
@@ -36,6 +37,9 @@ public:
         AffichageModal& modal;
         FinProgramme& fin;
         Minuterie& minuterie;
+        // Bytes the machine can still give this process, asked before each
+        // new game is built.
+        memoire::Mesure memoireLibre = memoire::disponible;
     };
 
     TivD(Module1& module, Services services, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "TivD.h"
 
 #include "Conversions.h"
+#include "CoutPartie.h"
 #include "Grille.h"
 #include "Paroles.h"
 
@@ -24,9 +25,14 @@ struct NouvellePartie {
 
 // The board of the level in typeniveau, its mines, and the grid's storage
 // for it; nothing when the machine has no room for them. Nothing of the
-// game in progress changes.
-std::optional<NouvellePartie> prepare(Module1& module, Grille& grille)
+// game in progress changes. What is left is asked first, with the game in
+// progress still held: on Linux an allocation past it may well succeed and
+// the system then end the program for want of memory, rather than refuse.
+std::optional<NouvellePartie> prepare(Module1& module, Grille& grille, const memoire::Mesure& libre)
 {
+    const Module1::Taille taille = module.tailleNiveau(module.typeniveau);
+    if (libre && !tientEnMemoire(std::int64_t(taille.rows) * taille.cols, libre()))
+        return std::nullopt;
     try {
         NouvellePartie partie;
         module.dimterrain(partie.terrain, module.typeniveau);
@@ -72,7 +78,7 @@ TivD::Depart TivD::initt()
     // The new game is built whole before anything of the game in progress
     // changes: on a machine without room for it, that game goes on exactly
     // as it was, clock and all.
-    std::optional<NouvellePartie> partie = prepare(m_module, *grille);
+    std::optional<NouvellePartie> partie = prepare(m_module, *grille, m_services.memoireLibre);
     if (!partie) {
         m_module.typeniveau = niveauAvant;
         return Depart::Refusee;

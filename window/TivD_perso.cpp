@@ -25,7 +25,7 @@ void TivD::perso_Click()
     // Built afresh at each opening and gone once it closes, so it always
     // opens on its defaults. Centred on this window, its parent.
     {
-        Formperso dialogue(m_module, m_services.boite, this);
+        Formperso dialogue(m_module, m_services.boite, this, m_services.memoireLibre);
         m_services.modal.montreModal(dialogue);
     }
     demarre(avant);

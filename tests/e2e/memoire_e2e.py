@@ -9,6 +9,12 @@ or keeps the game in progress. Then for a board that fits but leaves its
 fill little room: the fill runs over the whole board all the same. After
 each, the game is alive and plays.
 
+Then a second game, limited to room for one game of 32767 x 32767 but not
+for two: with such a game in progress, "Nouvelle partie" and the level
+"Perso" closed by its frame would build a second one beside it; both are
+refused with the game's message, and the game in progress is played to its
+end. A small level then starts, and the large board's memory goes back.
+
 Run inside session.sh, which provides DISPLAY and the buses."""
 
 import argparse
@@ -56,7 +62,9 @@ def ferme_dialogue(jeu, dialogue):
     if not fenetres:
         return
     subprocess.run(["xdotool", "windowactivate", "--sync", fenetres[0]], check=False)
-    subprocess.run(["xdotool", "key", "--window", fenetres[0], "alt+F4"], check=True)
+    # Alt+F4 to the window manager, which asks the dialog to close as its
+    # frame's close button does.
+    subprocess.run(["xdotool", "key", "alt+F4"], check=True)
     attend(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + titre + "$"],
                                       capture_output=True, text=True).stdout.strip(), "the dialog to close")
 
@@ -134,8 +142,9 @@ def scenario(jeu):
         jeu.presse(0, 0, bouton=3)
         attend_texte(jeu, 0, 0, pas_vide=False)
 
-    # Fits, with 48 MiB to spare for the fill over the whole of it.
-    cote = int(math.sqrt((MARGE - 48 * MIO) / 3))
+    # Fits as the game counts it, four bytes a cell, with 48 MiB to spare:
+    # the fill runs over the whole of it.
+    cote = int(math.sqrt((MARGE - 48 * MIO) / 4))
     reponse = demande(jeu, cote, cote, 1)
     en_vie(jeu, "after asking for %d x %d" % (cote, cote))
     if reponse is not None:
@@ -159,6 +168,56 @@ def scenario(jeu):
     verifie(code == 0, "Yes ends the program with status 0")
 
 
+# What a game of 32767 x 32767 cells may need, as the game counts it: two
+# bytes a cell for the board, one for the grid, one for the fill.
+COTE_MAX = 32767
+UN_GEANT = COTE_MAX * COTE_MAX * 4
+
+
+def refusee(jeu, commande):
+    """A command whose new game does not fit: the game's message, and the
+    game in progress as it was."""
+    commande()
+    boite = jeu.boite(delai=60)
+    texte = jeu.texte_boite(boite)
+    jeu.repond(boite, "OK")
+    en_vie(jeu, "after the refusal")
+    verifie(parle_de_memoire(texte) and "continue" in texte, "refused, the game goes on: " + texte)
+    verifie(jeu.dimensions() == (COTE_MAX, COTE_MAX), "the large board is still in play")
+
+
+def geant_sous_limite(jeu):
+    pid = jeu.processus.pid
+    tient = memoire_virtuelle(pid)
+    # Room for one large game and its fill, not for two.
+    limite(pid, tient + UN_GEANT * 5 // 4)
+    print("the game holds %d MiB; limited to %d MiB" % (tient // MIO, (tient + UN_GEANT * 5 // 4) // MIO))
+    verifie(demande(jeu, COTE_MAX, COTE_MAX, 1) is None, "a game of 32767 x 32767 fits once")
+    print("with it the game holds %d MiB" % (memoire_virtuelle(pid) // MIO))
+
+    refusee(jeu, lambda: jeu.menu("Partie", "Nouvelle partie"))
+
+    def perso_ferme():
+        jeu.menu("Niveau", "Perso")
+        ferme_dialogue(jeu, jeu.dialogue_perso())
+    refusee(jeu, perso_ferme)
+    verifie(jeu.b.coche(jeu.item("Perso")), "the mark stays on Perso")
+
+    # Played to its end: one mine, one press.
+    jeu.presse(0, 0)
+    boite = jeu.boite(delai=300)
+    texte = jeu.texte_boite(boite)
+    verifie(texte in (GAGNE, PERDU), "the game in progress ends: " + texte)
+    jeu.repond(boite, "OK")
+    jeu.photo("memoire-geant-fini")
+
+    jeu.menu("Niveau", "Facile")
+    attend(lambda: jeu.dimensions() == (9, 9), "the easy board", 60)
+    attend(lambda: memoire_virtuelle(pid) < tient + UN_GEANT // 4, "the large board's memory to go back", 30)
+    joue_un_peu(jeu)
+    en_vie(jeu, "at the end")
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("exe")
@@ -166,7 +225,11 @@ def main():
     args = p.parse_args()
     # Started under a limit that is generous for the start, then tightened.
     jeu = Jeu(args.exe, args.photos, lanceur=("prlimit", "--as=%d:" % (4096 * MIO), "--"))
-    return joue(jeu, scenario, "echec-memoire")
+    statut = joue(jeu, scenario, "echec-memoire")
+    if statut != 0:
+        return statut
+    jeu = Jeu(args.exe, args.photos, lanceur=("prlimit", "--as=%d:" % (16384 * MIO), "--"))
+    return joue(jeu, geant_sous_limite, "echec-memoire-geant")
 
 
 if __name__ == "__main__":

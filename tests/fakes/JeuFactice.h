@@ -7,6 +7,9 @@
 #include "Module1.h"
 #include "TivD.h"
 
+#include <cstdint>
+#include <optional>
+
 // The main window over the board model, with every runtime service stood
 // in for. The generator is the test's choice: the game's own by default,
 // or one that replays or repeats its draws.
@@ -18,7 +21,10 @@ struct JeuFacticeAvec {
     ModalFactice modal;
     FinFactice fin;
     MinuterieFactice minuterie;
-    TivD fenetre{module, {boite, modal, fin, minuterie}};
+    // What the machine has left, as the game is told; nothing when it
+    // cannot tell, and each new game is tried.
+    std::optional<std::int64_t> memoireLibre;
+    TivD fenetre{module, {boite, modal, fin, minuterie, [this] { return memoireLibre; }}};
 };
 
 using JeuFactice = JeuFacticeAvec<>;
