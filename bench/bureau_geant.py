@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The largest board on a real desktop, with the accessibility bus running
 as on any desktop: a custom game of 32767 x 32767 cells and one mine typed
-into the dialog, one press that opens the whole board, and what a player
-gets:
-  - from the press until the win message shows;
+into the dialog, a few seconds' wait as a player aiming, one press that
+opens the whole board, and what a player gets:
+  - from the press until the win message shows, in each of several games
+    (--parties, 5 by default), beside the time this machine takes, in the
+    same minutes, to map fresh memory of the grid's size and write it once;
   - from OK on that message until the game answers again;
   - the longest the window went without answering meanwhile, measured by a
     second process that reads the clock through the accessibility bus over
@@ -16,10 +18,13 @@ gets:
 
     tests/e2e/session.sh /usr/bin/python3 bench/bureau_geant.py build/app/vesk-ombrel-demineur
 
-It needs about 4.5 GB of free memory. Exits 1 when a figure misses its
-target (10 s to the message, 1 s after OK, an answer every 0.5 s)."""
+It needs about 8 GB of free memory: each new game is built while the last
+is still held. Exits 1 when a figure misses its target (1 s from the press
+to the message in every game, 1 s after OK, an answer every 0.5 s)."""
 
 import argparse
+import ctypes
+import mmap
 import os
 import random
 import subprocess
@@ -37,8 +42,8 @@ def sonde(fichier):
     """Reads the clock over and over and writes each answer's time and text."""
     b = Bureau()
     fenetre = attend(lambda: next(b.fenetres("frame", TITRE), None), "the game window")
-    horloge = attend(lambda: b.cherche(fenetre, lambda o: o.getRoleName() == "label" and o.name == "Temps"),
-                     "the clock")
+    horloge = attend(lambda: b.cherche(fenetre, lambda o: o.getRoleName() == "label" and
+                                       o.name.startswith("Temps")), "the clock")
     with open(fichier, "w", buffering=1) as f:
         while True:
             try:
@@ -64,9 +69,46 @@ def partie_geante(jeu):
     attend(lambda: jeu.dimensions() == (COTE, COTE), "the 32767 by 32767 board", 60)
 
 
+def memoire_fraiche(octets):
+    """Seconds to map fresh memory and write every byte of it once: the
+    floor under a fill that writes every cell of a fresh grid."""
+    debut = time.monotonic()
+    m = mmap.mmap(-1, octets)
+    # In huge pages where the kernel allows them, as the game's grid.
+    m.madvise(mmap.MADV_HUGEPAGE)
+    tampon = (ctypes.c_char * octets).from_buffer(m)
+    ctypes.memset(tampon, 1, octets)
+    duree = time.monotonic() - debut
+    del tampon
+    m.close()
+    return duree
+
+
+def presse_et_attends_le_message(jeu):
+    """The press on (0, 0) and the seconds until the message shows."""
+    t0 = time.monotonic()
+    jeu.presse(0, 0)
+    boite = attend(lambda: next(jeu.b.fenetres("alert", TITRE_BOITE), None) or
+                   next(jeu.b.fenetres("dialog", TITRE_BOITE), None), "the win message", 600, 0.02)
+    t1 = time.monotonic()
+    texte = jeu.texte_boite(boite)
+    if texte != GAGNE:
+        raise Echec("the press did not win: " + texte)
+    return boite, t0, t1
+
+
+def nouvelle_partie_geante(jeu):
+    """The same custom board again, from the menu."""
+    jeu.menu("Partie", "Nouvelle partie")
+    grille = jeu.grille()
+    attend(lambda: not grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the new board", 120, 0.05)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("exe")
+    p.add_argument("--parties", type=int, default=5, help="games played, each one press")
+    p.add_argument("--visee", type=float, default=5.0, help="seconds a player aims before the press")
     p.add_argument("--sonde", help=argparse.SUPPRESS)
     args = p.parse_args()
     if args.sonde:
@@ -77,21 +119,14 @@ def main():
     ratees = []
     try:
         partie_geante(jeu)
-        time.sleep(1)
+        time.sleep(args.visee)
         journal = "/tmp/vod-sonde-%d.txt" % os.getpid()
         sondeur = subprocess.Popen([sys.executable, os.path.abspath(__file__), args.exe, "--sonde", journal])
         attend(lambda: os.path.exists(journal) and os.path.getsize(journal) > 0, "the probe's first read", 30)
 
         # The press, then the win message: (0, 0) opens the whole board
         # unless the one mine lies next to it.
-        t0 = time.monotonic()
-        jeu.presse(0, 0)
-        boite = attend(lambda: next(jeu.b.fenetres("alert", TITRE_BOITE), None) or
-                       next(jeu.b.fenetres("dialog", TITRE_BOITE), None), "the win message", 600, 0.02)
-        t1 = time.monotonic()
-        texte = jeu.texte_boite(boite)
-        if texte != GAGNE:
-            raise Echec("the press did not win: " + texte)
+        boite, t0, t1 = presse_et_attends_le_message(jeu)
 
         # OK, then the first answer from a game that has marked its board.
         ok = jeu.b.cherche(boite, lambda o: o.getRoleName() == "push button")
@@ -115,12 +150,13 @@ def main():
         trou = max(b - a for a, b in zip(dans, dans[1:])) if len(dans) > 1 else float("inf")
         horloges = [texte for t, texte in lectures if t0 <= t <= t1]
 
-        print("press -> win message: %.2f s" % (t1 - t0))
+        print("game 1: press -> win message: %.2f s; fresh memory of the grid's size written once: %.2f s"
+              % (t1 - t0, memoire_fraiche(COTE * COTE)))
         print("OK -> game answers:   %.2f s" % (t3 - t2))
         print("longest wait for an answer from press to after OK: %.2f s (%d reads)" % (trou, len(dans)))
         print("clock read during the fill: %s" % " ".join(sorted(set(horloges), key=lambda s: (len(s), s))))
-        if t1 - t0 > 10:
-            ratees.append("press to message over 10 s")
+        if t1 - t0 > 1:
+            ratees.append("game 1: press to message over 1 s")
         if t3 - t2 > 1:
             ratees.append("OK to answer over 1 s")
         if trou > 0.5:
@@ -141,6 +177,17 @@ def main():
                 ratees.append("cell (%d, %d) reads %r" % (r, c, nom))
         print("%d cells read in %.2f s, e.g. %r" % (len(cellules), time.monotonic() - debut,
                                                     table.getAccessibleAt(COTE - 1, COTE - 1).name))
+
+        # More games of the same board, each aimed at for a while.
+        for partie in range(2, args.parties + 1):
+            nouvelle_partie_geante(jeu)
+            time.sleep(args.visee)
+            boite, t0, t1 = presse_et_attends_le_message(jeu)
+            jeu.repond(boite, "OK")
+            print("game %d: press -> win message: %.2f s; fresh memory of the grid's size written once: %.2f s"
+                  % (partie, t1 - t0, memoire_fraiche(COTE * COTE)))
+            if t1 - t0 > 1:
+                ratees.append("game %d: press to message over 1 s" % partie)
     finally:
         jeu.processus.kill()
         jeu.processus.wait()

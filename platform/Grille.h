@@ -77,6 +77,10 @@ public:
     // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
     bool estVide(int row, int col) const { return m_textes.estVide(row, col); }
 
+    // Waits until fresh cells of a large grid have their pages ready
+    // (TexteCellules), so that what the grid holds can be measured.
+    void attendsPagesPretes() { m_textes.attendsPagesPretes(); }
+
     // Cells written in bulk, for passes over a whole board: every cell's
     // code row by row, the code of a text, and the code a pass may mark
     // cells with for a while (they show nothing meanwhile). A pass writes

@@ -52,7 +52,7 @@ void TexteCellules::redimensionne(int rows, int cols)
         if (r < lignes && c < colonnes)
             autres.emplace(std::size_t(r) * cols + c, std::move(texte));
     }
-    m_codes = std::move(nouveaux);
+    remplace(std::move(nouveaux), std::size_t(rows) * std::size_t(cols));
     m_ecrites = ecrites;
     m_autres = std::move(autres);
     m_rows = rows;
@@ -66,7 +66,7 @@ TexteCellules::Vides TexteCellules::vides(int rows, int cols)
 
 void TexteCellules::adopte(Vides cellules)
 {
-    m_codes = std::move(cellules.codes);
+    remplace(std::move(cellules.codes), std::size_t(cellules.rows) * std::size_t(cellules.cols));
     m_autres.clear();
     m_rows = cellules.rows;
     m_cols = cellules.cols;
@@ -83,10 +83,21 @@ void TexteCellules::efface()
         if (n <= effaceSurPlace)
             std::memset(m_codes.get(), 0, n);
         else
-            m_codes = alloueZeros<std::uint8_t>(n);
+            remplace(alloueZeros<std::uint8_t>(n), n);
     }
     m_ecrites = false;
     m_autres.clear();
+}
+
+void TexteCellules::remplace(Zeros<std::uint8_t> codes, std::size_t octets)
+{
+    m_pretes.arrete();
+    m_codes = std::move(codes);
+    // A grid this large is a board the player aims at for a while before
+    // the first press, whose fill may write every cell: its pages are made
+    // ready meanwhile, on another core.
+    if (octets >= prepareDes)
+        m_pretes.prepare(m_codes.get(), octets);
 }
 
 void TexteCellules::ecritAutre(std::size_t i, const QString& texte)

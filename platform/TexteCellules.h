@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PagesPretes.h"
 #include "Zeros.h"
 
 #include <QHash>
@@ -39,6 +40,8 @@ public:
     static Vides vides(int rows, int cols);
     // Takes cells made ahead: the new size, every cell "". Cannot fail.
     void adopte(Vides cellules);
+    // Waits until the pages of fresh storage are ready.
+    void attendsPagesPretes() { m_pretes.attends(); }
     // Every cell becomes "".
     void efface();
 
@@ -63,6 +66,9 @@ public:
     // Never a text's: a pass may mark cells with it for a while; they show
     // nothing meanwhile.
     static constexpr std::uint8_t codeReserve = 254;
+    // From this many cells on, fresh storage has its pages made ready in
+    // the background (PagesPretes).
+    static constexpr std::size_t prepareDes = std::size_t(64) << 20;
     static constexpr std::uint8_t codeAutre = 255;
     // "" is always code 0, and no other text is.
     bool estVide(int row, int col) const { return m_codes[index(row, col)] == 0; }
@@ -84,6 +90,9 @@ public:
 
 private:
     void ecritAutre(std::size_t i, const QString& texte);
+    // Fresh storage for the cells, replacing the old once its pages are no
+    // longer being readied.
+    void remplace(Zeros<std::uint8_t> codes, std::size_t octets);
 
     std::size_t index(int row, int col) const
     {
@@ -105,4 +114,6 @@ private:
     QHash<QString, std::uint8_t> m_index;  // text -> code
     std::uint8_t m_parCaractere[128];      // one-character text -> code, once in the table
     std::unordered_map<std::size_t, QString> m_autres; // cells past the table
+    // After m_codes: gone first, so its thread never outlives the storage.
+    PagesPretes m_pretes;
 };

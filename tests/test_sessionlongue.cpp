@@ -180,6 +180,9 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
             ASSERT_TRUE(fenetre.grille->accepteLesPressions()) << s.nom << ": a new game is open to the mouse";
             joue(s.presses, s.boutons);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // A large grid's pages are made ready in the background: what
+            // it holds is measured once they are.
+            fenetre.grille->attendsPagesPretes();
             apres[&s - sortes.data()].push_back(empreinte().resident);
         }
         // Now and then a game lasts long enough for the clock to tick.

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PagesPretes.h"
+
+#include <algorithm>
+
+#ifndef _WIN32
+#include <sys/mman.h>
+#endif
+
+#if !defined(_WIN32) && !defined(MADV_POPULATE_WRITE)
+#define MADV_POPULATE_WRITE 23 // Linux 5.14, past older C libraries' headers
+#endif
+
+void PagesPretes::prepare(void* debut, std::size_t octets)
+{
+    arrete();
+#ifdef _WIN32
+    (void)debut;
+    (void)octets;
+#else
+    m_arret = false;
+    m_fil = std::thread([this, p = static_cast<char*>(debut), octets] {
+        for (std::size_t fait = 0; fait < octets && !m_arret.load(std::memory_order_relaxed);
+             fait += tranche) {
+            // Faults the pages in as a write would, without writing: the
+            // kernel zeroes them here rather than under the first press.
+            if (madvise(p + fait, std::min(tranche, octets - fait), MADV_POPULATE_WRITE) != 0)
+                return; // not on this kernel, or out of memory: the press will fault them in
+        }
+    });
+#endif
+}
+
+void PagesPretes::arrete()
+{
+    m_arret = true;
+    attends();
+}
+
+void PagesPretes::attends()
+{
+    if (m_fil.joinable())
+        m_fil.join();
+}

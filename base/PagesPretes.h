@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <thread>
+
+// Makes the pages of fresh storage resident and writable ahead of use, on
+// another thread, a slice at a time: a huge board's first press then
+// writes memory the kernel has already handed over, instead of waiting on
+// it page after page, while the player is still aiming. Whatever the game
+// writes meanwhile is kept: making a page ready changes nothing it holds.
+// Stopping, or destroying the object, waits for one slice at most.
+// Where the system cannot do it (before Linux 5.14, or on Windows), it
+// does nothing.
+class PagesPretes {
+public:
+    PagesPretes() = default;
+    PagesPretes(const PagesPretes&) = delete;
+    PagesPretes& operator=(const PagesPretes&) = delete;
+    ~PagesPretes() { arrete(); }
+
+    // Stops any earlier work, then readies [debut, debut + octets), which
+    // must start on a page.
+    void prepare(void* debut, std::size_t octets);
+    // Stops the work under way; the storage may then be given back.
+    void arrete();
+    // Waits until the work under way is done.
+    void attends();
+
+    static constexpr std::size_t tranche = std::size_t(16) << 20;
+
+private:
+    std::thread m_fil;
+    std::atomic<bool> m_arret{false};
+};
