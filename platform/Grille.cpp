@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -462,8 +463,21 @@ void Grille::mousePressEvent(QMouseEvent* event)
         deplaceClavier(m_lignes.indexAuPixel(int(y)).value_or(Rows() - 1),
                        m_colonnes.indexAuPixel(int(x)).value_or(Cols() - 1));
     }
-    emit MouseDown(bouton, codeShift(event->modifiers()), float(x * twips::parPixel),
-                   float(y * twips::parPixel));
+    presse(m_ligneClavier, m_colonneClavier, bouton, codeShift(event->modifiers()),
+           float(x * twips::parPixel), float(y * twips::parPixel));
+}
+
+void Grille::presse(int row, int col, int bouton, int shift, float x, float y)
+{
+    const QPointer<Grille> ici(this);
+    m_pressionEnCours = true;
+    emit MouseDown(bouton, shift, x, y);
+    // The handler may have waited in a message box, long enough for the
+    // window to go.
+    if (!ici)
+        return;
+    m_pressionEnCours = false;
+    emit pressionFaite(row, col);
 }
 
 void Grille::mouseDoubleClickEvent(QMouseEvent* event)

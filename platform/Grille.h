@@ -166,6 +166,9 @@ public:
     // Nothing while the grid takes no presses, as with the mouse.
     enum class Bouton { Gauche = 1, Droit = 2 };
     void presseCellule(int row, int col, Bouton bouton);
+    // Whether a press's MouseDown handler is still running, perhaps waiting
+    // in a message box it opened.
+    bool pressionEnCours() const { return m_pressionEnCours; }
 
     // The keyboard position: the cell the keys act on and a screen reader
     // follows. It is not the current cell, which the game moves over every
@@ -207,8 +210,9 @@ signals:
     void celluleClavier(int row, int col);
     void annonceDemandee(const QString& texte);
     void signalementDemande(const QString& texte);
-    // A press on a cell by a key or a screen reader's action is over, taken
-    // or refused: a screen reader says the cell again, changed or not.
+    // A press on a cell by the mouse, a key or a screen reader's action is
+    // over, taken or refused: a screen reader says the cell again, changed
+    // or not.
     void pressionFaite(int row, int col);
     // The key of the counters: the player asks what they show.
     void DemandeCompteurs();
@@ -288,6 +292,9 @@ private:
     }
     void revoitEcoute();
     bool m_accepte = true;
+    bool m_pressionEnCours = false;
+    // Emits MouseDown, then pressionFaite once its handler is done.
+    void presse(int row, int col, int bouton, int shift, float x, float y);
     float m_largeur = 0;
     float m_hauteur = 0;
     QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};

@@ -179,10 +179,10 @@ void GrilleAccessible::envoie()
 {
     m_envoiEnAttente = false;
     Grille* g = grille();
-    // A message box that opened during the press has the focus now, and
-    // says its own text: what the press changed waits until the board has
-    // the focus back.
-    if (!ecoute() || !g || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
+    // A message box that the press opened has the focus, or is about to
+    // take it, and says its own text: what the press changed waits until
+    // the press is over and the board has the focus back.
+    if (!ecoute() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
     const bool focus = std::exchange(m_focusEnAttente, false);
     const bool redire = std::exchange(m_redireEnAttente, false);

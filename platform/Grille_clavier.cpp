@@ -9,23 +9,19 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 
 void Grille::presseCellule(int row, int col, Bouton bouton)
 {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;
-    const QPointer<Grille> ici(this);
-    if (m_accepte) {
-        const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
-        const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
-        emit MouseDown(int(bouton), 0, float(x), float(y));
-    }
-    // The handler may have waited in a message box, long enough for the
-    // window to go.
-    if (ici)
+    if (!m_accepte) {
         emit pressionFaite(row, col);
+        return;
+    }
+    const double x = double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0;
+    const double y = double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0;
+    presse(row, col, int(bouton), 0, float(x), float(y));
 }
 
 void Grille::deplaceClavier(int row, int col)

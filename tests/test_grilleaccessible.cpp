@@ -447,3 +447,31 @@ TEST_F(LecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
     EXPECT_EQ(iface->indexOfChild(message), 20);
     EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
 }
+
+TEST_F(LecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsInAMessageBox)
+{
+    // The box opens inside the handler: until it takes the focus, the board
+    // still has it, and a screen reader told of the cell then would drop it
+    // for the box. The cell, with what the press opened, comes after.
+    Grille g;
+    dimensionne(g, 1, 3);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QCoreApplication::processEvents();
+    evenements.clear();
+    std::size_t pendant = 0;
+    QObject::connect(&g, &Grille::MouseDown, [&] {
+        g.setRow(0);
+        g.setCol(0);
+        g.setText(QStringLiteral("0"));
+        g.annonce(QStringLiteral("2 cases découvertes"));
+        QCoreApplication::processEvents(); // the box's own event loop
+        pendant = du(QAccessible::Focus).size();
+    });
+    g.presseCellule(0, 0, Grille::Bouton::Gauche);
+    EXPECT_EQ(pendant, 0u);
+    QCoreApplication::processEvents();
+    const auto focus = du(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].cible->text(QAccessible::Name), "Ligne 1, colonne 1, aucune mine autour, 2 cases découvertes");
+}
