@@ -88,10 +88,14 @@ void Formperso::construitControles()
     colonne = etiquette(this, "colonne", QStringLiteral("Colonnes"), twips::rect(120, 1200, 1455, 495));
     Mine = etiquette(this, "Mine", QStringLiteral(" Mines"), twips::rect(120, 1920, 1455, 495));
 
-    // Each label names its box for screen readers.
+    // Each label names its box for screen readers, and the box has the
+    // label's word without the caption's leading space.
     Ligne->setBuddy(nbl);
     colonne->setBuddy(nbc);
     Mine->setBuddy(m);
+    nbl->setAccessibleName(QStringLiteral("Lignes"));
+    nbc->setAccessibleName(QStringLiteral("Colonnes"));
+    m->setAccessibleName(QStringLiteral("Mines"));
 
     confirm = new QPushButton(QStringLiteral("Confirmer"), this);
     confirm->setObjectName(QStringLiteral("confirm"));
