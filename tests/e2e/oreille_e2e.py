@@ -1,0 +1,544 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A player by ear: plays the real game with the keyboard alone and decides
+every move from what the Orca screen reader says, never from the screen nor
+from the cells on the accessibility bus. It keeps its own map of the board
+from the cells it hears, walks over each region a press opens to learn what
+opened, deduces safe cells and mines from the numbers, and when stuck
+presses the covered cell least likely to hold a mine. It plays Facile games
+until it wins one, then a 5 by 5 board with 3 mines, typed into the custom
+level dialog, until it wins there too.
+
+What it proves, game after game: each move is heard as the cell moved to,
+with its state alone; a press that opens a region is heard with the number
+of cells it opened (the winning press may not be: its message box comes
+first), and walking the board finds exactly those open; the numbers heard
+never contradict each other; a cell deduced safe never holds a mine; the
+win comes exactly when the last safe cell opens, and the cells still
+covered then are heard as the mines. At most 40 games per board and 12
+minutes in all.
+
+Run inside session.sh, which provides DISPLAY and the buses."""
+
+import argparse
+import itertools
+import re
+import subprocess
+import sys
+import time
+
+from bureau import GAGNE, PERDU, Echec, Jeu
+from lecteur import Lecteur, cellule_dite
+
+DUREE_MAX = 12 * 60
+PARTIES_MAX = 40
+# Orca speaks within a fraction of a second; a cell unheard after this is lost.
+DELAI_PAROLE = 5.0
+CHIFFRES = tuple("012345678")
+ISSUES = {"gagne": "won", "perdu": "lost"}
+
+
+class Oreille:
+    """Orca's utterances, read from its file as they come, each looked at once."""
+
+    def __init__(self, lecteur):
+        # Read on from where the last read stopped: the file grows for the
+        # whole run, and reading it all again at each key would slow the player.
+        self.fichier = open(lecteur.paroles, encoding="utf-8")
+        self.debut_de_ligne = ""
+        self.en_attente = []
+
+    def _lit(self):
+        morceau = self.fichier.read()
+        if morceau:
+            lignes = (self.debut_de_ligne + morceau).split("\n")
+            self.debut_de_ligne = lignes.pop()
+            self.en_attente += [Lecteur.texte(l) for l in lignes]
+
+    def oublie(self):
+        """What was said so far is not to be looked at."""
+        self._lit()
+        self.en_attente.clear()
+
+    def attend(self, motif, description, delai=DELAI_PAROLE):
+        """Waits for an utterance that motif accepts, a function or a regular
+        expression; returns everything said up to it, it last."""
+        accepte = motif if callable(motif) else lambda t: re.search(motif, t)
+        dit = []
+        fin = time.monotonic() + delai
+        while True:
+            self._lit()
+            while self.en_attente:
+                dit.append(self.en_attente.pop(0))
+                if accepte(dit[-1]):
+                    return dit
+            if time.monotonic() > fin:
+                raise Echec("Orca did not say %s; it said %r" % (description, dit))
+            time.sleep(0.005)
+
+
+def nom(case):
+    """A cell as the game names it, rows and columns from 1."""
+    return "L%dC%d" % (case[0] + 1, case[1] + 1)
+
+
+def distance(a, b):
+    """Arrow presses from one cell to another."""
+    return abs(a[0] - b[0]) + abs(a[1] - b[1])
+
+
+class Carte:
+    """The board as the player has heard it. Each cell: "" covered (or not
+    heard since the press that opened it), "0" to "8" open, "#" a mine shown
+    once the game is won. Beside it, the mines deduced so far."""
+
+    def __init__(self, lignes, colonnes, mines):
+        self.lignes, self.colonnes, self.mines = lignes, colonnes, mines
+        self.etat = {(r, c): "" for r in range(lignes) for c in range(colonnes)}
+        self.minees = set()
+        self.decouvertes = 0
+
+    def cible(self):
+        """Cells uncovered when the game is won."""
+        return self.lignes * self.colonnes - self.mines
+
+    def voisins(self, case):
+        r, c = case
+        return [(r + i, c + j) for i in (-1, 0, 1) for j in (-1, 0, 1)
+                if (i or j) and 0 <= r + i < self.lignes and 0 <= c + j < self.colonnes]
+
+    def inconnues(self):
+        """Covered cells not known to hold a mine."""
+        return {p for p, t in self.etat.items() if t == "" and p not in self.minees}
+
+    def contraintes(self, surs):
+        """Per open number: its covered neighbours still in doubt, and how
+        many mines they hold."""
+        resultat = []
+        for p, t in self.etat.items():
+            if t not in CHIFFRES:
+                continue
+            voisins = self.voisins(p)
+            doute = frozenset(v for v in voisins if self.etat[v] == "" and v not in self.minees | surs)
+            manque = int(t) - sum(v in self.minees for v in voisins)
+            if manque < 0 or manque > len(doute):
+                raise Echec("the numbers heard do not add up: %s says %s mines around, where %d are known "
+                            "and %d covered cells are in doubt\n%s" %
+                            (nom(p), t, int(t) - manque, len(doute), self.dessin()))
+            if doute:
+                resultat.append((doute, manque))
+        return resultat
+
+    def deduit(self):
+        """The covered cells that cannot hold a mine; the mines that follow
+        are added to those known. Sound rules only: a number with all its
+        mines known clears its other neighbours, one missing as many mines as
+        covered neighbours has them all, and the same between two numbers
+        when one's doubtful cells lie among the other's."""
+        surs = set()
+        while True:
+            avant = (len(surs), len(self.minees))
+            contraintes = self.contraintes(surs)
+            for cases, manque in contraintes:
+                self._regle(cases, manque, surs)
+            for (a, na), (b, nb) in itertools.permutations(contraintes, 2):
+                if a < b:
+                    self._regle(b - a, nb - na, surs)
+            if len(self.minees) == self.mines:
+                surs |= self.inconnues()
+            if surs & self.minees:
+                raise Echec("the numbers heard make %s both safe and a mine\n%s" %
+                            (", ".join(map(nom, surs & self.minees)), self.dessin()))
+            if (len(surs), len(self.minees)) == avant:
+                return surs - self.minees
+
+    def _regle(self, cases, manque, surs):
+        if manque < 0 or manque > len(cases):
+            raise Echec("the numbers heard contradict each other around %s\n%s" %
+                        (", ".join(map(nom, sorted(cases))), self.dessin()))
+        if manque == 0:
+            surs |= cases
+        elif manque == len(cases):
+            self.minees |= cases
+
+    def risques(self):
+        """A rough chance of a mine for each cell in doubt: the worst its
+        numbers give, or the mines left spread evenly where no number
+        touches it."""
+        doute = self.inconnues()
+        risque = dict.fromkeys(doute, (self.mines - len(self.minees)) / len(doute))
+        touchees = set()
+        for cases, manque in self.contraintes(set()):
+            for p in cases:
+                part = manque / len(cases)
+                risque[p] = part if p not in touchees else max(risque[p], part)
+                touchees.add(p)
+        return risque
+
+    def choix(self, ici):
+        """The next cell to press, whether it is known safe, and its risk:
+        the nearest safe cell, else the least risky, the one with fewest
+        neighbours first, as the likeliest to have no mine around and so
+        open a region."""
+        surs = self.deduit()
+        if surs:
+            return min(surs, key=lambda p: (distance(ici, p), p)), True, 0.0
+        risque = self.risques()
+        case = min(risque, key=lambda p: (round(risque[p], 3), len(self.voisins(p)), distance(ici, p), p))
+        return case, False, risque[case]
+
+    def dessin(self):
+        """The board as known: digits open, * a mine deduced, . covered."""
+        return "\n".join("      " + "".join("*" if (r, c) in self.minees and self.etat[(r, c)] == ""
+                                              else self.etat[(r, c)] or "."
+                                              for c in range(self.colonnes))
+                         for r in range(self.lignes))
+
+
+class Joueur:
+    """Hands on the keyboard, ears on Orca, and the board in mind."""
+
+    def __init__(self, oreille):
+        self.oreille = oreille
+        self.debut = time.monotonic()
+        self.carte = None
+        self.ici = (0, 0)
+        self.a_voir = set()
+        self.ouverture = False
+        self.nouvelles = 0
+        self.gagnee = False
+        self.bilan = {}
+
+    # -- hands -----------------------------------------------------------
+    def avant_touche(self):
+        """Checks the time left, and forgets what was said before the key."""
+        if time.monotonic() - self.debut > DUREE_MAX:
+            raise Echec("the player took over %d minutes" % (DUREE_MAX // 60))
+        self.oreille.oublie()
+
+    def touche(self, touche):
+        self.avant_touche()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
+
+    def tape(self, texte):
+        subprocess.run(["xdotool", "type", "--clearmodifiers", texte], check=True)
+
+    # -- moving and hearing cells ----------------------------------------
+    def bouge(self, touche, cible):
+        """One arrow, after which the first cell Orca says is the one moved
+        to, with nothing more than its state."""
+        depuis = self.ici
+
+        def autre_cellule(t):
+            # The cell left may still be said once, late: it is not an answer.
+            cellule = cellule_dite(t)
+            return cellule is not None and cellule[:2] != depuis
+        self.touche(touche)
+        dit = self.oreille.attend(autre_cellule, "a cell after %s from %s" % (touche, nom(depuis)))
+        r, c, texte, reste = cellule_dite(dit[-1])
+        if (r, c) != cible:
+            raise Echec("%s from %s: Orca said %r, not the cell %s" % (touche, nom(depuis), dit[-1], nom(cible)))
+        if reste:
+            raise Echec("%s to %s: the move was heard with %r" % (touche, nom(cible), reste))
+        self.ici = cible
+        self.entendu(cible, texte)
+
+    def va(self, cible):
+        """Arrow by arrow from the last cell heard, each cell on the way heard."""
+        while self.ici != cible:
+            r, c = self.ici
+            if r != cible[0]:
+                pas = 1 if cible[0] > r else -1
+                self.bouge("Down" if pas > 0 else "Up", (r + pas, c))
+            else:
+                pas = 1 if cible[1] > c else -1
+                self.bouge("Right" if pas > 0 else "Left", (r, c + pas))
+
+    def parcourt(self):
+        """Visits every cell still to be heard, nearest first; hearing a cell
+        may add others."""
+        while self.a_voir:
+            self.va(min(self.a_voir, key=lambda p: (distance(self.ici, p), p)))
+
+    def entendu(self, case, texte):
+        """Takes in a cell as heard, checked against what was known of it."""
+        carte = self.carte
+        avant = carte.etat[case]
+        if texte == "#" and self.gagnee:
+            # Shown once won, and heard again when a walk passes it twice;
+            # never next to a cell with no mine around.
+            if avant not in ("", "#") or (self.ouverture and case in self.a_voir):
+                raise Echec("%s was %r, then heard as a mine after the win\n%s" %
+                            (nom(case), avant or "covered", carte.dessin()))
+        elif texte not in CHIFFRES:
+            if avant != "" or texte != "" or self.gagnee:
+                raise Echec("%s heard as %r, when it was %r" % (nom(case), texte, avant or "covered"))
+            if case in self.a_voir:
+                raise Echec("%s is next to a cell with no mine around, yet is heard still covered\n%s" %
+                            (nom(case), carte.dessin()))
+        elif avant == "":
+            if not self.ouverture:
+                raise Echec("%s heard open (%s) though no press opened it\n%s" %
+                            (nom(case), texte, carte.dessin()))
+            if case in carte.minees:
+                raise Echec("%s, deduced a mine, heard open (%s)\n%s" % (nom(case), texte, carte.dessin()))
+            self.nouvelles += 1
+        elif texte != avant:
+            raise Echec("%s heard as %s, after %s" % (nom(case), texte, avant))
+        carte.etat[case] = texte
+        self.a_voir.discard(case)
+        if texte == "0":
+            self.a_voir |= {v for v in carte.voisins(case) if carte.etat[v] == ""}
+
+    # -- menus, dialog and boxes ------------------------------------------
+    def alt(self, lettre):
+        """Alt and a letter, the Alt held a moment first. A key Orca is slow
+        to pass on reaches the window late, while the letter's shortcut acts
+        at once: an Alt arriving after the letter looks like Alt alone, which
+        closes the menu the letter opened."""
+        self.avant_touche()
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", lettre], check=True)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+    def menu(self, lettre, premier, item):
+        """A menu item by its access keys, once Orca says the menu's first
+        item."""
+        for essai in range(3):
+            self.alt(lettre)
+            try:
+                self.oreille.attend(premier, "the first item of the menu", 3)
+                break
+            except Echec as e:
+                print("   Alt+%s opened no menu (%s); again" % (lettre.upper(), e))
+                self.touche("Escape")
+        else:
+            raise Echec("Alt+%s did not open its menu" % lettre.upper())
+        self.touche(item)
+
+    def ferme_boite(self, case):
+        """Return closes the message box; the board then says the cell again,
+        with what the press opened."""
+        self.touche("Return")
+        dit = self.oreille.attend(lambda t: (cellule_dite(t) or ())[:2] == case,
+                                  "the cell %s once the box is closed" % nom(case))
+        return cellule_dite(dit[-1])
+
+    def nouveau_plateau(self):
+        """Hears a new board on its top-left cell; returns its size."""
+        dit = self.oreille.attend(r"nouveau plateau", "a new board")
+        r, c, texte, reste = cellule_dite(dit[-1]) or (None, None, None, dit[-1])
+        m = re.fullmatch(r"nouveau plateau, (\d+) lignes?, (\d+) colonnes?", reste)
+        if (r, c, texte) != (0, 0, "") or m is None:
+            raise Echec("a new board heard as %r, not its covered top-left cell and its size" % dit[-1])
+        self.ici = (0, 0)
+        return int(m.group(1)), int(m.group(2))
+
+    def mines_restantes(self):
+        """The mines left, as C says them."""
+        self.touche("c")
+        dit = self.oreille.attend(r"\b(\d+) mines? restantes?\b", "the counters")
+        return int(re.search(r"\b(\d+) mines? restantes?\b", dit[-1]).group(1))
+
+    def perso(self, lignes, colonnes, mines):
+        """The custom level through its dialog, typed with Tab and the keys;
+        again if a key went astray and the board heard is not the one asked."""
+        for essai in range(3):
+            self.menu("v", r"^Facile\b", "p")
+            self.oreille.attend(r"Lignes text", "the rows box")
+            for valeur, suivant in ((lignes, "Colonnes text"), (colonnes, "Mines text"),
+                                    (mines, "Confirmer push button")):
+                self.touche("ctrl+a")
+                self.touche("BackSpace")
+                self.oreille.attend(r"Selection deleted", "the box emptied")
+                self.tape(str(valeur))
+                self.touche("Tab")
+                self.oreille.attend(suivant, suivant)
+            self.touche("space")
+            taille = self.nouveau_plateau()
+            restantes = self.mines_restantes()
+            if (taille, restantes) == ((lignes, colonnes), mines):
+                return Carte(lignes, colonnes, mines)
+            print("   the dialog gave %d x %d with %d mines; again" % (*taille, restantes))
+        raise Echec("three tries at the custom level without a %d x %d board of %d mines" %
+                    (lignes, colonnes, mines))
+
+    def nouvelle_partie(self, lignes, colonnes, mines):
+        self.menu("p", r"^Nouvelle partie\b", "n")
+        taille = self.nouveau_plateau()
+        restantes = self.mines_restantes()
+        if (taille, restantes) != ((lignes, colonnes), mines):
+            raise Echec("a new game gave %d x %d with %d mines, not %d x %d with %d" %
+                        (*taille, restantes, lignes, colonnes, mines))
+        return Carte(lignes, colonnes, mines)
+
+    def premier_plateau(self):
+        """The board the game starts on, as Orca says it at start: Facile,
+        the keys on its top-left cell."""
+        dit = self.oreille.attend(r"^Ligne 1, colonne 1, couverte\.?$", "the first cell at start", 15)
+        tailles = [re.search(r"table with (\d+) rows (\d+) columns", t) for t in dit]
+        taille = next(((int(m.group(1)), int(m.group(2))) for m in tailles if m), None)
+        restantes = self.mines_restantes()
+        if (taille, restantes) != ((9, 9), 10):
+            raise Echec("the game started on %s with %d mines, not Facile: %r" % (taille, restantes, dit))
+        self.ici = (0, 0)
+        return Carte(9, 9, 10)
+
+    # -- playing -----------------------------------------------------------
+    def presse(self, case, sure):
+        """Space on a cell; returns "perdu", "gagne" or None as the game goes
+        on, once what opened has been heard."""
+        carte = self.carte
+        self.va(case)
+        self.touche("space")
+
+        def reponse(t):
+            # The cell still covered is what the move there said, heard late.
+            cellule = cellule_dite(t)
+            return cellule is not None and cellule[:2] == case and cellule[2] != "" or PERDU in t or GAGNE in t
+        dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
+        fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
+        _, _, texte, reste = self.ferme_boite(case) if fin else cellule_dite(dit[-1])
+        if texte == "@":
+            if sure:
+                raise Echec("%s was deduced safe, but held a mine\n%s" % (nom(case), carte.dessin()))
+            if fin != "perdu":
+                self.oreille.attend(re.escape(PERDU), "the loss")
+                self.ferme_boite(case)
+            return "perdu"
+        if fin == "perdu" or texte not in CHIFFRES:
+            raise Echec("the press on %s: the cell heard as %r, then %r" % (nom(case), texte, dit))
+        ouvertes = self.ouvertes_dites(case, reste, fin)
+        if fin is None and carte.decouvertes + ouvertes == carte.cible():
+            self.oreille.attend(re.escape(GAGNE), "the win, all %d safe cells uncovered" % carte.cible())
+            self.ferme_boite(case)
+            fin = "gagne"
+        self.gagnee = fin == "gagne"
+        self.ouvre(case, texte, ouvertes)
+        carte.decouvertes += self.nouvelles
+        if self.gagnee:
+            if carte.decouvertes != carte.cible():
+                raise Echec("the game said it was won with %d of %d safe cells uncovered\n%s" %
+                            (carte.decouvertes, carte.cible(), carte.dessin()))
+            self.mines_au_gain()
+        return fin
+
+    def ouvertes_dites(self, case, reste, fin):
+        """How many cells the press opened, as said with the cell (after the
+        message box, on a win): one when nothing is said."""
+        if not reste:
+            return 1
+        m = re.fullmatch(r"(\d+) cases découvertes", reste)
+        if m is None:
+            raise Echec("the press on %s was heard with %r" % (nom(case), reste))
+        return int(m.group(1))
+
+    def ouvre(self, case, texte, ouvertes):
+        """Walks over what the press opened, the cells next to each one with
+        no mine around, and checks that as many cells as were said are found
+        open."""
+        self.nouvelles = 0
+        self.ouverture = True
+        self.entendu(case, texte)
+        self.parcourt()
+        self.ouverture = False
+        if ouvertes is not None and self.nouvelles != ouvertes:
+            raise Echec("the press on %s was heard opening %d cells; %d were found open\n%s" %
+                        (nom(case), ouvertes, self.nouvelles, self.carte.dessin()))
+
+    def mines_au_gain(self):
+        """Once won, every cell still covered is heard as a mine, and they
+        are as many as the board has."""
+        carte = self.carte
+        self.a_voir = {p for p, t in carte.etat.items() if t == ""}
+        self.parcourt()
+        mines = {p for p, t in carte.etat.items() if t == "#"}
+        if len(mines) != carte.mines or not carte.minees <= mines:
+            raise Echec("after the win, %d cells heard as mines (%s), for %d mines and those deduced, %s" %
+                        (len(mines), ", ".join(map(nom, sorted(mines))), carte.mines,
+                         ", ".join(map(nom, sorted(carte.minees)))))
+
+    def partie(self, carte, titre):
+        """One game to its end; returns "gagne" or "perdu"."""
+        self.carte = carte
+        self.a_voir = set()
+        self.gagnee = False
+        while True:
+            case, sure, risque = carte.choix(self.ici)
+            fin = self.presse(case, sure)
+            print("   %s: %s %s -> %s" % (titre, nom(case), "safe" if sure else "guess (risk %.2f)" % risque,
+                                        ISSUES.get(fin) or "%s, %d of %d uncovered" %
+                                        (carte.etat[case], carte.decouvertes, carte.cible())))
+            if fin:
+                print(carte.dessin())
+                return fin
+
+    def jusqu_au_gain(self, plateau, premiere, suivante):
+        """Games on one board until one is won."""
+        compte = self.bilan.setdefault(plateau, {"gagne": 0, "perdu": 0})
+        for numero in range(1, PARTIES_MAX + 1):
+            carte = premiere() if numero == 1 else suivante()
+            titre = "%s game %d" % (plateau, numero)
+            print("%s, %.0f s in" % (titre, time.monotonic() - self.debut))
+            fin = self.partie(carte, titre)
+            compte[fin] += 1
+            print("%s: %s" % (titre, ISSUES[fin]))
+            if fin == "gagne":
+                return
+        raise Echec("%d games of %s without a win" % (PARTIES_MAX, plateau))
+
+    def resume(self):
+        for plateau, compte in self.bilan.items():
+            print("%s: %d games, %d won, %d lost" %
+                  (plateau, compte["gagne"] + compte["perdu"], compte["gagne"], compte["perdu"]))
+        print("in %.0f s" % (time.monotonic() - self.debut))
+
+
+def scenario(j):
+    j.jusqu_au_gain("Facile", j.premier_plateau, lambda: j.nouvelle_partie(9, 9, 10))
+    j.jusqu_au_gain("5 x 5", lambda: j.perso(5, 5, 3), lambda: j.nouvelle_partie(5, 5, 3))
+
+
+def main():
+    try:
+        import orca  # noqa: F401 the package alone: Orca itself runs in Lecteur
+    except ImportError:
+        print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
+        return 77
+    p = argparse.ArgumentParser()
+    p.add_argument("exe")
+    p.add_argument("--photos", default="")
+    p.add_argument("--journal", default="", help="keep Orca's whole debug log here")
+    args = p.parse_args()
+    lecteur = Lecteur(args.journal or None)
+    jeu = None
+    joueur = None
+    try:
+        jeu = Jeu(args.exe, args.photos)
+        joueur = Joueur(Oreille(lecteur))
+        subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
+        scenario(joueur)
+    except (Echec, OSError, subprocess.CalledProcessError) as e:
+        # A game that does not start, or a key that cannot be sent, fails
+        # the test as a wrong answer does.
+        if jeu:
+            jeu.photo("oreille-echec")
+        if joueur:
+            joueur.resume()
+        print("FAILED:", e)
+        if jeu and jeu.processus.poll() is not None:
+            print("the game ended with status", jeu.processus.returncode)
+        return 1
+    finally:
+        if jeu and jeu.processus.poll() is None:
+            jeu.processus.kill()
+        lecteur.arrete()
+    joueur.resume()
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
