@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
-installe_paquets jeu tests
+installe_paquets jeu tests wayland
 # Tests and benchmarks back on, should ./run.sh have left them off; warnings
 # stop the build here, so each of us sees a new one at once.
 construit build -DBUILD_TESTING=ON -DVOD_BENCHMARKS=ON -DVOD_WERROR=ON "$@"

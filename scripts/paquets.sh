@@ -20,6 +20,11 @@ PAQUETS_TESTS=(
     dbus dbus-x11 at-spi2-core python3-pyatspi orca
     valgrind
 )
+# The game on Wayland: a compositor to play it in, and Qt's plugin that
+# lets the game talk to it. The desktop tests run the game there too.
+PAQUETS_WAYLAND=(
+    weston qt6-wayland
+)
 # What CI adds for the cross build for Windows: the mingw-w64 compilers,
 # wine to run what they build, and GoogleTest's sources to build for it.
 PAQUETS_WINDOWS=(
@@ -31,8 +36,8 @@ PAQUETS_PAQUET=(
     dpkg-dev lintian appstream desktop-file-utils devscripts
 )
 
-# Installs what is missing from the groups named (jeu, tests, paquet,
-# windows); with "toujours" first, refreshes the package lists whatever is
+# Installs what is missing from the groups named (jeu, tests, wayland,
+# paquet, windows); with "toujours" first, refreshes the package lists whatever is
 # installed.
 installe_paquets() {
     local rafraichir=""
@@ -45,6 +50,7 @@ installe_paquets() {
         case "$groupe" in
             jeu) voulus+=("${PAQUETS_JEU[@]}") ;;
             tests) voulus+=("${PAQUETS_TESTS[@]}") ;;
+            wayland) voulus+=("${PAQUETS_WAYLAND[@]}") ;;
             paquet) voulus+=("${PAQUETS_PAQUET[@]}") ;;
             windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
             *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;
