@@ -41,6 +41,18 @@ public:
         return indexAuTwips(std::int64_t(px) * twips::parPixel);
     }
 
+    // The same on a screen of `ratio` device pixels to the pixel: each
+    // edge falls on a whole device pixel, so every line is as wide as the
+    // others and cells differ by a device pixel at most.
+    int bordAppareil(int i, double ratio) const
+    {
+        return static_cast<int>(twips::bordAppareil(debut(i), ratio));
+    }
+    std::optional<int> indexAuPixelAppareil(int d, double ratio) const
+    {
+        return indexAuTwips(twips::auPixelAppareil(d, ratio));
+    }
+
 private:
     void calculeDebuts() const;
 

@@ -3,6 +3,7 @@
 #include "Grille.h"
 
 #include "Accessibles.h"
+#include "PixelsAppareil.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -295,31 +296,88 @@ void Grille::majVue()
         const auto a = axe.indexAuPixel(debut);
         if (!a)
             return;
-        premier = *a;
-        dernier = axe.indexAuPixel(debut + longueur - 1).value_or(axe.nombre() - 1);
+        // One more cell on each side: on a screen with more device pixels
+        // than pixels, the cells are drawn from the device pixels and the
+        // edge of the view may show a sliver of the next one.
+        premier = std::max(*a - 1, 0);
+        dernier = std::min(axe.indexAuPixel(debut + longueur - 1).value_or(axe.nombre() - 1) + 1,
+                           axe.nombre() - 1);
     };
     plage(m_lignes, y0, vue.height(), m_vueLigne0, m_vueLigne1);
     plage(m_colonnes, x0, vue.width(), m_vueCol0, m_vueCol1);
 }
 
-QRect Grille::cellRect(int row, int col) const
+QPointF Grille::coinAppareil() const
+{
+    return QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratioEcran();
+}
+
+QPoint Grille::origineAppareil() const
+{
+    const QPointF coin = coinAppareil();
+    return QPoint(appareil::arrondi(coin.x()), appareil::arrondi(coin.y()));
+}
+
+QPoint Grille::defilementAppareil(double ratio) const
+{
+    return QPoint(appareil::arrondi(horizontalScrollBar()->value() * ratio),
+                  appareil::arrondi(verticalScrollBar()->value() * ratio));
+}
+
+QPoint Grille::pixelAppareil(QPointF dansFenetre) const
+{
+    // A position that Qt worked out from a whole device pixel may come back
+    // a hair short of it.
+    constexpr double jeu = 1e-6;
+    const double r = ratioEcran();
+    const QPoint origine = origineAppareil();
+    return QPoint(int(std::floor(dansFenetre.x() * r + jeu)) - origine.x(),
+                  int(std::floor(dansFenetre.y() * r + jeu)) - origine.y());
+}
+
+QRect Grille::cellRectAppareil(int row, int col) const
 {
     Q_ASSERT(row >= 0 && row < Rows() && col >= 0 && col < Cols());
     assureDefilement();
-    const int x0 = m_colonnes.bordPixel(col) - horizontalScrollBar()->value();
-    const int y0 = m_lignes.bordPixel(row) - verticalScrollBar()->value();
-    return QRect(x0, y0, m_colonnes.bordPixel(col + 1) - m_colonnes.bordPixel(col),
-                 m_lignes.bordPixel(row + 1) - m_lignes.bordPixel(row));
+    const double r = ratioEcran();
+    const QPoint defilement = defilementAppareil(r);
+    const int x0 = m_colonnes.bordAppareil(col, r);
+    const int y0 = m_lignes.bordAppareil(row, r);
+    return QRect(x0 - defilement.x(), y0 - defilement.y(), m_colonnes.bordAppareil(col + 1, r) - x0,
+                 m_lignes.bordAppareil(row + 1, r) - y0);
+}
+
+QRect Grille::cellRect(int row, int col) const
+{
+    const QRect d = cellRectAppareil(row, col);
+    const double r = ratioEcran();
+    if (r == 1.0)
+        return d;
+    // Back to the viewport's own pixels, whole ones that hold the cell.
+    const QPointF decalage = QPointF(origineAppareil()) - coinAppareil();
+    const double x0 = (d.left() + decalage.x()) / r;
+    const double y0 = (d.top() + decalage.y()) / r;
+    const double x1 = (d.left() + d.width() + decalage.x()) / r;
+    const double y1 = (d.top() + d.height() + decalage.y()) / r;
+    const QPoint coin(int(std::floor(x0)), int(std::floor(y0)));
+    return QRect(coin, QPoint(int(std::ceil(x1)) - 1, int(std::ceil(y1)) - 1));
+}
+
+std::optional<Grille::Cellule> Grille::cellAtAppareil(QPoint d) const
+{
+    assureDefilement();
+    const double r = ratioEcran();
+    const QPoint defilement = defilementAppareil(r);
+    const auto row = m_lignes.indexAuPixelAppareil(d.y() + defilement.y(), r);
+    const auto col = m_colonnes.indexAuPixelAppareil(d.x() + defilement.x(), r);
+    if (!row || !col)
+        return std::nullopt;
+    return Cellule{*row, *col};
 }
 
 std::optional<Grille::Cellule> Grille::cellAt(QPoint p) const
 {
-    assureDefilement();
-    const auto row = m_lignes.indexAuPixel(p.y() + verticalScrollBar()->value());
-    const auto col = m_colonnes.indexAuPixel(p.x() + horizontalScrollBar()->value());
-    if (!row || !col)
-        return std::nullopt;
-    return Cellule{*row, *col};
+    return cellAtAppareil(pixelAppareil(QPointF(viewport()->mapTo(window(), p))));
 }
 
 void Grille::montreCellule(int row, int col)
@@ -367,24 +425,29 @@ void Grille::changeEvent(QEvent* event)
     QAbstractScrollArea::changeEvent(event);
 }
 
-const QPixmap& Grille::imageTexte(const QString& texte)
+const QPixmap& Grille::imageTexte(const QString& texte, double ratio)
 {
+    if (ratio != m_ratioImages) {
+        m_images.clear();
+        m_ratioImages = ratio;
+    }
     auto it = m_images.find(texte);
     if (it != m_images.end())
         return *it;
     // A cell text drawn once and then copied: a screen full of cells is
     // thousands of texts, and most are the same dozen.
     const QFontMetrics fm(font());
-    const qreal dpr = devicePixelRatioF();
     const QSize taille(std::max(1, fm.horizontalAdvance(texte)), std::max(1, fm.height()));
-    QPixmap image(taille * dpr);
-    image.setDevicePixelRatio(dpr);
+    QPixmap image(taille * ratio);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setFont(font());
     p.setPen(m_couleurs.texte);
     p.drawText(QRect(QPoint(0, 0), taille), Qt::AlignCenter, texte);
     p.end();
+    // Drawn at the screen's pixels, copied one to one.
+    image.setDevicePixelRatio(1);
     return *m_images.insert(texte, image);
 }
 
@@ -392,46 +455,62 @@ void Grille::paintEvent(QPaintEvent* event)
 {
     assureDefilement();
     QPainter p(viewport());
-    const QRect zone = event->rect();
+    // Everything below is in the screen's device pixels, from a whole one:
+    // each line is then as wide as the others and each edge falls where a
+    // press changes cell. At one device pixel to the pixel nothing moves.
+    const double r = p.device()->devicePixelRatio();
+    const QRect zone = appareil::enPixelsAppareil(p, event->rect());
     p.fillRect(zone, m_couleurs.horsCellules);
     if (Rows() == 0 || Cols() == 0)
         return;
 
-    const int dx = horizontalScrollBar()->value();
-    const int dy = verticalScrollBar()->value();
-    // The lines: what the cells' insides leave of their area.
-    p.fillRect(zone & QRect(-dx, -dy, m_colonnes.bordPixel(Cols()), m_lignes.bordPixel(Rows())),
+    const QPoint defilement = defilementAppareil(r);
+    const int dx = defilement.x();
+    const int dy = defilement.y();
+    // The lines: what the cells' insides leave of their area. Whole device
+    // pixels wide, as many as there are to a pixel.
+    const int epaisseur = appareil::epaisseur(r);
+    p.fillRect(zone & QRect(-dx, -dy, m_colonnes.bordAppareil(Cols(), r), m_lignes.bordAppareil(Rows(), r)),
                m_couleurs.lignes);
-    const auto l0 = m_lignes.indexAuPixel(zone.top() + dy);
-    const auto c0 = m_colonnes.indexAuPixel(zone.left() + dx);
+    // The zone may start a device pixel before the first cell, where the
+    // widget's corner falls between two.
+    const auto l0 = m_lignes.indexAuPixelAppareil(std::max(zone.top() + dy, 0), r);
+    const auto c0 = m_colonnes.indexAuPixelAppareil(std::max(zone.left() + dx, 0), r);
     if (!l0 || !c0)
         return; // the zone lies wholly beyond the cells
-    const int l1 = m_lignes.indexAuPixel(zone.bottom() + dy).value_or(Rows() - 1);
-    const int c1 = m_colonnes.indexAuPixel(zone.right() + dx).value_or(Cols() - 1);
+    const int l1 = m_lignes.indexAuPixelAppareil(zone.bottom() + dy, r).value_or(Rows() - 1);
+    const int c1 = m_colonnes.indexAuPixelAppareil(zone.right() + dx, r).value_or(Cols() - 1);
 
-    for (int r = *l0; r <= l1; ++r) {
-        const int y0 = m_lignes.bordPixel(r) - dy;
-        const int y1 = m_lignes.bordPixel(r + 1) - dy;
+    for (int row = *l0; row <= l1; ++row) {
+        const int y0 = m_lignes.bordAppareil(row, r) - dy;
+        const int y1 = m_lignes.bordAppareil(row + 1, r) - dy;
         for (int c = *c0; c <= c1; ++c) {
-            const int x0 = m_colonnes.bordPixel(c) - dx;
-            const int x1 = m_colonnes.bordPixel(c + 1) - dx;
-            // The last pixel of each cell, right and bottom, is left to the
-            // grid lines.
-            const QRect interieur(x0, y0, x1 - x0 - 1, y1 - y0 - 1);
+            const int x0 = m_colonnes.bordAppareil(c, r) - dx;
+            const int x1 = m_colonnes.bordAppareil(c + 1, r) - dx;
+            // The last pixels of each cell, right and bottom, are left to
+            // the grid lines.
+            const QRect interieur(x0, y0, x1 - x0 - epaisseur, y1 - y0 - epaisseur);
             if (interieur.isEmpty())
                 continue;
-            const bool courante = r == m_row && c == m_col;
+            const bool courante = row == m_row && c == m_col;
             p.fillRect(interieur, courante ? m_couleurs.courante : m_couleurs.cellules);
-            if (r == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible
+            if (row == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible
                 && hasFocus())
-                dessineCadre(p, interieur);
-            const QString& texte = m_textes.texte(r, c);
+                dessineCadre(p, interieur, epaisseur);
+            const QString& texte = m_textes.texte(row, c);
             if (!texte.isEmpty()) {
-                const QPixmap& image = imageTexte(texte);
-                const QSizeF t = image.deviceIndependentSize();
-                p.drawPixmap(QPointF(x0 + (interieur.width() - t.width()) / 2.0,
-                                     y0 + (interieur.height() - t.height()) / 2.0),
-                             image);
+                const QPixmap& image = imageTexte(texte, r);
+                if (r == 1.0) {
+                    p.drawPixmap(QPointF(x0 + (interieur.width() - image.width()) / 2.0,
+                                         y0 + (interieur.height() - image.height()) / 2.0),
+                                 image);
+                } else {
+                    // On whole device pixels, so that the digit keeps its
+                    // edges.
+                    p.drawPixmap(QPoint(x0 + appareil::arrondi((interieur.width() - image.width()) / 2.0),
+                                        y0 + appareil::arrondi((interieur.height() - image.height()) / 2.0)),
+                                 image);
+                }
             }
         }
     }
@@ -450,21 +529,26 @@ void Grille::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    // Whole pixels, as the cells are drawn on whole-pixel edges: the twips
-    // of a press then fall in the cell drawn under it.
+    // The device pixel pressed, as the cells are drawn on device-pixel
+    // edges: the twips of a press then fall in the cell drawn under it.
     assureDefilement();
-    const QPointF p = event->position();
-    const double x = std::floor(p.x()) + horizontalScrollBar()->value();
-    const double y = std::floor(p.y()) + verticalScrollBar()->value();
+    const double r = ratioEcran();
+    // The position in the window: the one in the viewport comes rounded to
+    // a whole pixel, a device pixel or more away at 125 %.
+    const QPointF dansFenetre = r == 1.0 ? event->position() + viewport()->mapTo(window(), QPoint(0, 0))
+                                         : event->scenePosition();
+    const QPoint pixel = pixelAppareil(dansFenetre) + defilementAppareil(r);
+    const std::int64_t x = twips::auPixelAppareil(pixel.x(), r);
+    const std::int64_t y = twips::auPixelAppareil(pixel.y(), r);
     // The keys go on from the cell pressed, or from the last row or column
     // for a press past them; the frame waits for the next key.
     if (Rows() > 0 && Cols() > 0) {
         m_cadre = Cadre::Cache;
-        deplaceClavier(m_lignes.indexAuPixel(int(y)).value_or(Rows() - 1),
-                       m_colonnes.indexAuPixel(int(x)).value_or(Cols() - 1));
+        deplaceClavier(m_lignes.indexAuTwips(y).value_or(Rows() - 1),
+                       m_colonnes.indexAuTwips(x).value_or(Cols() - 1));
     }
-    presse(m_ligneClavier, m_colonneClavier, bouton, codeShift(event->modifiers()),
-           float(x * twips::parPixel), float(y * twips::parPixel));
+    presse(m_ligneClavier, m_colonneClavier, bouton, codeShift(event->modifiers()), float(x),
+           float(y));
 }
 
 void Grille::presse(int row, int col, int bouton, int shift, float x, float y)

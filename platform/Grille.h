@@ -151,12 +151,23 @@ public:
 
     // Geometry shared by painting, presses, scrolling and accessibility:
     // a cell's rectangle in viewport coordinates, and the cell at a point.
+    // On a screen with more than one device pixel to the pixel, the
+    // rectangle is the smallest one of whole pixels that holds the cell.
     QRect cellRect(int row, int col) const;
     struct Cellule {
         int row;
         int col;
     };
     std::optional<Cellule> cellAt(QPoint viewportPoint) const;
+
+    // The same in the screen's device pixels. The cells are drawn from a
+    // whole device pixel, the viewport's top-left corner rounded to the
+    // nearest one (origineAppareil, from the window's top-left corner);
+    // rectangles and points below count from there.
+    double ratioEcran() const { return viewport()->devicePixelRatioF(); }
+    QPoint origineAppareil() const;
+    QRect cellRectAppareil(int row, int col) const;
+    std::optional<Cellule> cellAtAppareil(QPoint point) const;
 
     // Brings a cell into view.
     void montreCellule(int row, int col);
@@ -266,8 +277,16 @@ private:
     // not move the board under the pointer.
     void deplaceClavier(int row, int col);
     void repartClavier();
-    void dessineCadre(QPainter& p, const QRect& interieur) const;
-    const QPixmap& imageTexte(const QString& texte);
+    void dessineCadre(QPainter& p, const QRect& interieur, int epaisseur) const;
+    // A cell's text drawn for `ratio` device pixels to the pixel, as a
+    // picture of one pixel per device pixel.
+    const QPixmap& imageTexte(const QString& texte, double ratio);
+    // The viewport's top-left corner in the window's device pixels, exact.
+    QPointF coinAppareil() const;
+    // The scroll in device pixels.
+    QPoint defilementAppareil(double ratio) const;
+    // The device pixel, from origineAppareil, under a point of the window.
+    QPoint pixelAppareil(QPointF dansFenetre) const;
 
     TexteCellules m_textes;
     Axe m_lignes{hauteurParDefaut};
@@ -316,5 +335,6 @@ private:
 
     Couleurs m_couleurs;
     QHash<QString, QPixmap> m_images;
+    double m_ratioImages = 1;
     const QString m_vide;
 };

@@ -121,14 +121,16 @@ void Grille::focusOutEvent(QFocusEvent* event)
         redessineCellule(m_ligneClavier, m_colonneClavier);
 }
 
-void Grille::dessineCadre(QPainter& p, const QRect& interieur) const
+void Grille::dessineCadre(QPainter& p, const QRect& interieur, int epaisseur) const
 {
     // Two pixels of the frame's colour along the inside of the cell, one of
     // its inner colour within: one of the two stands out on the cells' and
-    // the current cell's colours alike.
+    // the current cell's colours alike. In device pixels, `epaisseur` to
+    // the pixel, as the lines.
+    const int e = epaisseur;
     const QRect exterieur = interieur;
-    const QRect milieu = exterieur.adjusted(2, 2, -2, -2);
-    const QRect dedans = milieu.adjusted(1, 1, -1, -1);
+    const QRect milieu = exterieur.adjusted(2 * e, 2 * e, -2 * e, -2 * e);
+    const QRect dedans = milieu.adjusted(e, e, -e, -e);
     p.save();
     p.setClipRegion(QRegion(exterieur).subtracted(QRegion(milieu)));
     p.fillRect(exterieur, m_couleurs.cadre);

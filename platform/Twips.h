@@ -23,6 +23,27 @@ constexpr int bord(std::int64_t t)
     return static_cast<int>(t >= 0 ? (t + parPixel - 1) / parPixel : -((-t) / parPixel));
 }
 
+// On a screen of `ratio` device pixels to the pixel (1.25, 1.5, 2...), the
+// twips at the left (or top) side of device pixel d, whole: what a press on
+// that device pixel means. At a ratio of 1 it is d pixels.
+inline std::int64_t auPixelAppareil(std::int64_t d, double ratio)
+{
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(d) * parPixel / ratio));
+}
+
+// The first device pixel whose twips lie at or past a position: edges are
+// drawn where presses change cell, at any ratio. Worked out from
+// auPixelAppareil itself, so that rounding cannot set the two apart.
+inline std::int64_t bordAppareil(std::int64_t t, double ratio)
+{
+    auto d = static_cast<std::int64_t>(std::ceil(static_cast<double>(t) * ratio / parPixel));
+    while (auPixelAppareil(d - 1, ratio) >= t)
+        --d;
+    while (auPixelAppareil(d, ratio) < t)
+        ++d;
+    return d;
+}
+
 // A length in twips as pixels, to the nearest pixel.
 inline int pixels(double t)
 {

@@ -4,6 +4,7 @@
 // press back to twips.
 #include "Grille.h"
 #include "GrilleDeJeu.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QImage>
@@ -149,6 +150,32 @@ TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
         } else {
             ASSERT_GE(celluleDuJeu(p.x), 40) << "pixel " << x << " lies right of the cells";
         }
+    }
+}
+
+TEST(Grille, AtEveryScreenRatioEachDevicePixelBelongsToTheCellDrawnThereAndCellsDifferByOneAtMost)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+        Axe axe(250);
+        axe.redimensionne(26);
+        for (int i = 0; i < 26; ++i) {
+            // At a ratio of 1, the edges of today's drawing.
+            if (ratio == 1.0) {
+                ASSERT_EQ(axe.bordAppareil(i, ratio), axe.bordPixel(i)) << i;
+            }
+            const int large = axe.bordAppareil(i + 1, ratio) - axe.bordAppareil(i, ratio);
+            const int etroit = axe.bordAppareil(1, ratio) - axe.bordAppareil(0, ratio);
+            EXPECT_LE(std::abs(large - etroit), 1) << "ratio " << ratio << ", cell " << i;
+        }
+        for (int d = 0; d < axe.bordAppareil(26, ratio); ++d) {
+            const auto i = axe.indexAuPixelAppareil(d, ratio);
+            ASSERT_TRUE(i) << "ratio " << ratio << ", device pixel " << d;
+            EXPECT_GE(d, axe.bordAppareil(*i, ratio));
+            EXPECT_LT(d, axe.bordAppareil(*i + 1, ratio));
+            // The game's own rule on the twips of the press.
+            EXPECT_EQ(twips::auPixelAppareil(d, ratio) / 250, *i) << "ratio " << ratio << ", device pixel " << d;
+        }
+        EXPECT_FALSE(axe.indexAuPixelAppareil(axe.bordAppareil(26, ratio), ratio));
     }
 }
 

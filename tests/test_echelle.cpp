@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board on a screen of 125 %, 150 %, 200 % or more:
+// CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
+// once at 100 %, where every rule below must hold as well.
+#include "Grille.h"
+#include "GrilleDeJeu.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const QColor vert(0, 255, 0);
+const QColor noir(0, 0, 0);
+const QColor bleu(0, 0, 255);
+
+// The cell a game derives from a press: round half to even, divide by 250.
+int celluleDuJeu(float t)
+{
+    return int(std::nearbyint(t)) / 250;
+}
+
+// What one line of device pixels across the board shows: for each pixel
+// from the first cell's edge, the cell it belongs to (a line belongs to the
+// cell on its left or above it), and the widths of the lines and of the
+// cells' insides.
+struct Traversee {
+    std::vector<int> cellule;
+    std::vector<int> lignes;
+    std::vector<int> interieurs;
+};
+
+Traversee traverse(const QImage& image, QPoint depart, QPoint pas)
+{
+    Traversee t;
+    int indice = 0;
+    int suite = 0;
+    bool dansLigne = false;
+    for (QPoint p = depart; image.rect().contains(p); p += pas) {
+        const QColor c = image.pixelColor(p);
+        if (c == bleu)
+            break; // past the last cell
+        const bool ligne = c == noir;
+        if (ligne != dansLigne && suite > 0) {
+            (dansLigne ? t.lignes : t.interieurs).push_back(suite);
+            if (dansLigne)
+                ++indice;
+            suite = 0;
+        }
+        dansLigne = ligne;
+        ++suite;
+        t.cellule.push_back(indice);
+    }
+    if (suite > 0)
+        (dansLigne ? t.lignes : t.interieurs).push_back(suite);
+    return t;
+}
+
+struct Echelle : ::testing::Test {
+    // A window in which the board sits a few pixels down, as under the
+    // game's menu bar and counters: at 125 % and 150 % its corner falls
+    // between two device pixels.
+    QWidget fenetre;
+    Grille* g = new Grille(&fenetre);
+
+    void montre(int rows, int cols)
+    {
+        g->setCouleurs({vert, noir, vert, noir, bleu});
+        g->move(0, 143);
+        dimensionne(*g, rows, cols);
+        fenetre.resize(g->width() + 20, g->y() + g->height() + 20);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    }
+
+    double ratio() const { return fenetre.devicePixelRatioF(); }
+
+    // A press on a device pixel of the window, as the window system gives
+    // it: the device pixel, counted in pixels.
+    QPointF auPixel(QPoint pixel) const
+    {
+        const QPointF fenetreF = QPointF(pixel) / ratio();
+        return fenetreF - QPointF(g->viewport()->mapTo(&fenetre, QPoint(0, 0)));
+    }
+
+    std::pair<float, float> presse(QPointF p)
+    {
+        QSignalSpy spy(g, &Grille::MouseDown);
+        // As Qt gives it: the position in the window exact, the one in the
+        // widget in whole pixels.
+        const QPointF fenetre = p + QPointF(g->viewport()->mapTo(&this->fenetre, QPoint(0, 0)));
+        const QPointF local(std::round(p.x()), std::round(p.y()));
+        QMouseEvent appui(QEvent::MouseButtonPress, local, fenetre, g->viewport()->mapToGlobal(p),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, local, fenetre, g->viewport()->mapToGlobal(p),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &relache);
+        if (spy.count() != 1)
+            return {-1.f, -1.f};
+        return {spy.first()[2].toFloat(), spy.first()[3].toFloat()};
+    }
+};
+
+} // namespace
+
+TEST_F(Echelle, LinesAreOneWidthAndCellsWithinADevicePixelAcrossEveryRowAndColumn)
+{
+    montre(26, 16);
+    const QImage image = fenetre.grab().toImage();
+    const QPoint origine = g->origineAppareil();
+    const int epaisseur = std::max(1, int(std::floor(ratio())));
+    for (int k : {0, 7, 25}) {
+        const QRect cellule = g->cellRectAppareil(k, k % 16).translated(origine);
+        struct Sens {
+            const char* nom;
+            QPoint depart;
+            QPoint pas;
+            int cellules;
+        };
+        const Sens sens[] = {
+            {"across row", QPoint(origine.x(), cellule.center().y()), QPoint(1, 0), 16},
+            {"down column", QPoint(cellule.center().x(), origine.y()), QPoint(0, 1), 26},
+        };
+        for (const Sens& s : sens) {
+            const Traversee t = traverse(image, s.depart, s.pas);
+            ASSERT_EQ(int(t.interieurs.size()), s.cellules) << s.nom << " " << k;
+            ASSERT_EQ(int(t.lignes.size()), s.cellules) << s.nom << " " << k;
+            for (int l : t.lignes)
+                EXPECT_EQ(l, epaisseur) << s.nom << " " << k;
+            const auto [mini, maxi] = std::minmax_element(t.interieurs.begin(), t.interieurs.end());
+            EXPECT_LE(*maxi - *mini, 1) << s.nom << " " << k;
+        }
+    }
+}
+
+TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
+{
+    // Difficile's 26 rows and 16 columns: along the first and last row and
+    // column, corners included, every device pixel, edges and lines alike.
+    // Which cell a device pixel belongs to is read off the picture, through
+    // the middle of the cells; the presses go along their first and last
+    // device pixels.
+    montre(26, 16);
+    const QImage image = fenetre.grab().toImage();
+    const QPoint origine = g->origineAppareil();
+    for (const auto& [ligne, colonne] : {std::pair{0, 0}, std::pair{25, 15}}) {
+        const QRect cellule = g->cellRectAppareil(ligne, colonne).translated(origine);
+        const Traversee colonnes = traverse(image, QPoint(origine.x(), cellule.center().y()), QPoint(1, 0));
+        const Traversee lignes = traverse(image, QPoint(cellule.center().x(), origine.y()), QPoint(0, 1));
+        ASSERT_EQ(colonnes.interieurs.size(), 16u);
+        ASSERT_EQ(lignes.interieurs.size(), 26u);
+        for (const int y : {cellule.top(), cellule.bottom()}) {
+            for (int i = 0; i < int(colonnes.cellule.size()); ++i) {
+                const auto [tx, ty] = presse(auPixel(QPoint(origine.x() + i, y)));
+                ASSERT_EQ(celluleDuJeu(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(celluleDuJeu(ty), ligne) << "device pixel " << i << " of row " << ligne;
+            }
+        }
+        for (const int x : {cellule.left(), cellule.right()}) {
+            for (int i = 0; i < int(lignes.cellule.size()); ++i) {
+                const auto [tx, ty] = presse(auPixel(QPoint(x, origine.y() + i)));
+                ASSERT_EQ(celluleDuJeu(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(celluleDuJeu(tx), colonne) << "device pixel " << i << " of column " << colonne;
+            }
+        }
+    }
+}
