@@ -120,8 +120,9 @@ QRect CelluleAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect r = m_grille->cellRect(m_row, m_col);
-    return QRect(m_grille->viewport()->mapToGlobal(r.topLeft()), r.size());
+    // In the screen's own pixels, as a magnifier that follows the cell
+    // counts them: Qt would give its pixels, half as many at 200 %.
+    return m_grille->versEcran(m_grille->cellRectAppareil(m_row, m_col));
 }
 
 QAccessible::State CelluleAccessible::state() const

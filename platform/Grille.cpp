@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -333,6 +334,40 @@ QPoint Grille::pixelAppareil(QPointF dansFenetre) const
     const QPoint origine = origineAppareil();
     return QPoint(int(std::floor(dansFenetre.x() * r + jeu)) - origine.x(),
                   int(std::floor(dansFenetre.y() * r + jeu)) - origine.y());
+}
+
+QPoint Grille::fenetreEcran() const
+{
+    // Where Qt itself says the window is (on Wayland, which keeps windows'
+    // places from them, the window's own corner); Qt keeps a screen's
+    // top-left corner where it is and counts the rest of it in pixels of
+    // `ratio` device pixels.
+    const QPoint fenetre = window()->mapToGlobal(QPoint(0, 0));
+    const QScreen* ecran = window()->screen();
+    const QPoint coinEcran = ecran ? ecran->geometry().topLeft() : QPoint();
+    const QPointF decalage = QPointF(fenetre - coinEcran) * ratioEcran();
+    return coinEcran + QPoint(appareil::arrondi(decalage.x()), appareil::arrondi(decalage.y()));
+}
+
+QRect Grille::versEcran(const QRect& appareil) const
+{
+    return appareil.translated(fenetreEcran() + origineAppareil());
+}
+
+QPoint Grille::depuisEcran(QPoint ecran) const
+{
+    return ecran - fenetreEcran() - origineAppareil();
+}
+
+QRect Grille::rectEcran() const
+{
+    const double r = ratioEcran();
+    auto appareilDe = [r](QPoint p) {
+        return QPoint(appareil::arrondi(p.x() * r), appareil::arrondi(p.y() * r));
+    };
+    const QPoint haut = appareilDe(mapTo(window(), QPoint(0, 0)));
+    const QPoint bas = appareilDe(mapTo(window(), QPoint(width(), height())));
+    return QRect(haut, bas - QPoint(1, 1)).translated(fenetreEcran());
 }
 
 QRect Grille::cellRectAppareil(int row, int col) const

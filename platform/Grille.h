@@ -168,6 +168,12 @@ public:
     QPoint origineAppareil() const;
     QRect cellRectAppareil(int row, int col) const;
     std::optional<Cellule> cellAtAppareil(QPoint point) const;
+    // From those device pixels to the screen's and back, for a screen
+    // reader or a magnifier, which count in the screen's own pixels; and
+    // the whole grid there.
+    QRect versEcran(const QRect& appareil) const;
+    QPoint depuisEcran(QPoint ecran) const;
+    QRect rectEcran() const;
 
     // Brings a cell into view.
     void montreCellule(int row, int col);
@@ -283,6 +289,8 @@ private:
     const QPixmap& imageTexte(const QString& texte, double ratio);
     // The viewport's top-left corner in the window's device pixels, exact.
     QPointF coinAppareil() const;
+    // The window's top-left corner in the screen's device pixels.
+    QPoint fenetreEcran() const;
     // The scroll in device pixels.
     QPoint defilementAppareil(double ratio) const;
     // The device pixel, from origineAppareil, under a point of the window.

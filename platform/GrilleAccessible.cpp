@@ -307,11 +307,23 @@ QAccessibleInterface* GrilleAccessible::childAt(int x, int y) const
     Grille* g = grille();
     if (!g)
         return nullptr;
-    const QPoint p = g->viewport()->mapFromGlobal(QPoint(x, y));
-    if (!g->viewport()->rect().contains(p))
+    // A point of the screen's own pixels, as rect() gives them.
+    const QPoint ecran(x, y);
+    if (!g->rectEcran().contains(ecran))
         return nullptr;
-    const auto cellule = g->cellAt(p);
+    const QPoint p = g->depuisEcran(ecran);
+    const QRect vue = g->versEcran(QRect(QPoint(0, 0), g->viewport()->size() * g->ratioEcran()));
+    if (!vue.contains(ecran))
+        return nullptr;
+    const auto cellule = g->cellAtAppareil(p);
     return cellule ? cellAt(cellule->row, cellule->col) : nullptr;
+}
+
+QRect GrilleAccessible::rect() const
+{
+    // The board in the screen's own pixels, as its cells.
+    Grille* g = grille();
+    return g && g->isVisible() ? g->rectEcran() : QAccessibleWidget::rect();
 }
 
 QAccessibleInterface* GrilleAccessible::focusChild() const

@@ -41,6 +41,7 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QRect rect() const override;
     QAccessibleInterface* focusChild() const override;
 
     // QAccessibleTableInterface

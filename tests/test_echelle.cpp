@@ -7,6 +7,8 @@
 #include "GrilleDeJeu.h"
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -175,5 +177,42 @@ TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
                 ASSERT_EQ(celluleDuJeu(tx), colonne) << "device pixel " << i << " of column " << colonne;
             }
         }
+    }
+}
+
+TEST_F(Echelle, AScreenReaderFindsEachCellWhereItIsDrawnInTheScreensPixels)
+{
+    montre(9, 9);
+    const QImage image = fenetre.grab().toImage();
+    QAccessibleInterface* plateau = QAccessible::queryAccessibleInterface(g);
+    ASSERT_TRUE(plateau && plateau->tableInterface());
+    const QRect tout = plateau->rect();
+    // The board is as many device pixels wide as it is drawn.
+    EXPECT_NEAR(tout.width(), g->width() * ratio(), 1.0);
+    const QPoint origine = g->origineAppareil();
+    // The board's corner in the picture: its first green pixel.
+    QPoint coin(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == vert) {
+                coin.setX(std::min(coin.x(), x));
+                coin.setY(std::min(coin.y(), y));
+            }
+    for (const auto& [r, c] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{8, 8}, std::pair{3, 7}}) {
+        QAccessibleInterface* cellule = plateau->tableInterface()->cellAt(r, c);
+        ASSERT_TRUE(cellule);
+        const QRect ecran = cellule->rect();
+        // The same rectangle as the green inside and its line in the
+        // picture of the window, moved by where the window is.
+        const QRect dessin = g->cellRectAppareil(r, c).translated(origine);
+        EXPECT_EQ(image.pixelColor(dessin.topLeft()), vert) << r << "," << c;
+        EXPECT_EQ(image.pixelColor(dessin.bottomRight()), noir) << r << "," << c;
+        EXPECT_NE(image.pixelColor(dessin.bottomRight() + QPoint(1, 1)), noir) << r << "," << c;
+        EXPECT_EQ(ecran.size(), dessin.size()) << r << "," << c;
+        // Where it lies in the board, as drawn from the board's own corner.
+        EXPECT_EQ(ecran.topLeft() - tout.topLeft(), dessin.topLeft() - coin) << r << "," << c;
+        EXPECT_EQ(plateau->childAt(ecran.center().x(), ecran.center().y()), cellule) << r << "," << c;
+        EXPECT_EQ(plateau->childAt(ecran.left(), ecran.top()), cellule) << r << "," << c;
+        EXPECT_EQ(plateau->childAt(ecran.right(), ecran.bottom()), cellule) << r << "," << c;
     }
 }
