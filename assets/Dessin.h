@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include <cstdint>
 #include <random>
 
@@ -25,16 +27,25 @@ private:
     std::mt19937 m_moteur;
 };
 
+// The pictures shown in the windows are drawn for a screen of `ratio`
+// device pixels to the pixel: as many more pixels each way, carrying that
+// ratio, so that every device pixel is drawn rather than enlarged. At 1
+// they are the files in images/.
+
 // The backdrop: 1152 x 864, streams of falling green glyphs on black.
-QImage fond();
+QImage fond(double ratio = 1);
 
 // The new-game button's picture: 173 x 139, 24-bit.
-QImage bouton();
+QImage bouton(double ratio = 1);
 
 // The window icon at any size, in full colour with a transparent surround.
 QImage icone(int taille);
 
-// The same icon as a scalable picture, for desktops that draw it at any size.
+// Paints the icon on a 32 x 32 canvas; the painter's transform scales it.
+void peintIcone(QPainter& p);
+
+// The same icon as a scalable picture, for desktops that draw it at any
+// size. Only the picture program has it: it needs Qt's SVG module.
 QByteArray iconeSvg();
 
 // The 32 x 32 icon in 16 colours: the classic palette, one entry given over

@@ -2,10 +2,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Images.h"
 
+#include "Dessin.h"
+
+#include <map>
+
+namespace {
+
+QPixmap pour(double ratio, const QString& fichier, QImage (*dessine)(double),
+             std::map<double, QPixmap>& faites)
+{
+    if (ratio == 1.0)
+        return QPixmap(fichier);
+    auto it = faites.find(ratio);
+    if (it == faites.end())
+        it = faites.emplace(ratio, QPixmap::fromImage(dessine(ratio))).first;
+    return it->second;
+}
+
+} // namespace
+
+QPixmap images::fondPour(double ratio)
+{
+    static std::map<double, QPixmap> faites;
+    return pour(ratio, fond, &dessin::fond, faites);
+}
+
+QPixmap images::boutonPour(double ratio)
+{
+    static std::map<double, QPixmap> faites;
+    return pour(ratio, bouton, &dessin::bouton, faites);
+}
+
 QIcon images::iconeFenetre()
 {
     QIcon icone(images::icone);
     for (int taille : {16, 24, 48, 64, 128, 256})
         icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
+    // The sizes a desktop asks for at 125 %, 150 %, 200 % and 300 % (a
+    // title bar's 16 and 22 pixels, a task bar's 24, 32 and 48, a
+    // switcher's 64, each so many times) that no file has: drawn at start,
+    // as small as they are.
+    for (int taille : {20, 22, 28, 30, 33, 36, 40, 44, 60, 66, 72, 80, 96, 144, 192})
+        icone.addPixmap(QPixmap::fromImage(dessin::icone(taille)));
     return icone;
 }

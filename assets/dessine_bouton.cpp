@@ -131,14 +131,21 @@ void personnage(QPainter& p)
     mainOuverte(p, {cx + 14, 50}, -1);
 }
 
-// Film grain and darker corners, as on an old print.
-void grain(QImage& image, Hasard& h)
+// Film grain and darker corners, as on an old print: every pixel of the
+// picture, however many there are to the picture's pixel.
+void grain(QImage& image, Hasard& h, double ratio)
 {
     const QPointF centre(largeur / 2.0, hauteur / 2.0);
-    for (int y = photo.top(); y <= photo.bottom(); ++y) {
-        for (int x = photo.left(); x <= photo.right(); ++x) {
+    auto bord = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
+    const int y1 = bord(photo.bottom() + 1);
+    const int x1 = bord(photo.right() + 1);
+    for (int y = bord(photo.top()); y < y1; ++y) {
+        for (int x = bord(photo.left()); x < x1; ++x) {
+            // Where the pixel lies in the picture's own pixels.
+            const double px = (x + 0.5) / ratio - 0.5;
+            const double py = (y + 0.5) / ratio - 0.5;
             const QColor c = image.pixelColor(x, y);
-            const double d = std::hypot((x - centre.x()) / 90.0, (y - centre.y()) / 75.0);
+            const double d = std::hypot((px - centre.x()) / 90.0, (py - centre.y()) / 75.0);
             const double ombre = std::clamp(1.15 - 0.45 * d * d, 0.45, 1.0);
             const int bruit = h.entier(17) - 8;
             auto canal = [&](int v, double poids) {
@@ -151,9 +158,10 @@ void grain(QImage& image, Hasard& h)
 
 } // namespace
 
-QImage bouton()
+QImage bouton(double ratio)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image(int(std::ceil(largeur * ratio)), int(std::ceil(hauteur * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     Hasard h(173139);
     {
@@ -163,7 +171,7 @@ QImage bouton()
         trainees(p, h);
         personnage(p);
     }
-    grain(image, h);
+    grain(image, h, ratio);
 
     // A caption too small to read, at the top left of the margin.
     QPainter p(&image);
@@ -174,7 +182,9 @@ QImage bouton()
     p.drawText(QRect(8, 2, 120, 9), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("vesk ombrel - la matrice vous tient - 1999"));
     p.end();
-    return image.convertToFormat(QImage::Format_RGB888);
+    QImage finale = image.convertToFormat(QImage::Format_RGB888);
+    finale.setDevicePixelRatio(ratio);
+    return finale;
 }
 
 } // namespace dessin

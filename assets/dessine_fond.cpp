@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 namespace dessin {
@@ -70,9 +71,11 @@ bool presDUnePhrase(int x)
 
 } // namespace
 
-QImage fond()
+QImage fond(double ratio)
 {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image(int(std::ceil(largeur * ratio)), int(std::ceil(hauteur * ratio)), QImage::Format_RGB32);
+    // The painter then draws in the picture's own pixels, text included.
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -5,10 +5,8 @@
 // falling to the lower left. One design at every size.
 #include "Dessin.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -50,8 +48,9 @@ QPainterPath eclaboussure()
     return p;
 }
 
-// Paints the icon on a 32 x 32 canvas; the painter's transform scales it.
-void peint(QPainter& p)
+} // namespace
+
+void peintIcone(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -87,32 +86,15 @@ void peint(QPainter& p)
     p.restore();
 }
 
-} // namespace
-
 QImage icone(int taille)
 {
     QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.scale(taille / 32.0, taille / 32.0);
-    peint(p);
+    peintIcone(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QByteArray iconeSvg()
-{
-    QBuffer tampon;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&tampon);
-    svg.setSize(QSize(32, 32));
-    svg.setViewBox(QRectF(0, 0, 32, 32));
-    svg.setTitle(QStringLiteral("Vesk Ombrel Demineur"));
-    svg.setDescription(QStringLiteral("Icône du jeu"));
-    QPainter p(&svg);
-    peint(p);
-    p.end();
-    return tampon.data();
 }
 
 QImage icone16Couleurs()

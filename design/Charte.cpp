@@ -4,6 +4,7 @@
 
 #include "Grille.h"
 #include "Images.h"
+#include "PixelsAppareil.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -47,12 +48,15 @@ void charte::habille(Grille& grille)
 
 void charte::peintFond(QPainter& peintre, const QRect& zone, const QColor& sol)
 {
-    // Loaded once and then taken from Qt's pixmap cache.
-    const QPixmap image(images::fond);
-    peintre.fillRect(zone, sol);
-    // Only the part that needs painting; the picture is one pixel per
-    // device-independent pixel.
-    const QRect partie = zone & image.rect();
+    // The picture drawn for the screen's pixels, and laid on them one to
+    // one from the whole device pixel nearest the corner.
+    const QPixmap image = images::fondPour(peintre.device()->devicePixelRatio());
+    peintre.save();
+    const QRect ici = appareil::enPixelsAppareil(peintre, zone);
+    peintre.fillRect(ici, sol);
+    // Only the part that needs painting.
+    const QRect partie = ici & image.rect();
     if (!partie.isEmpty())
-        peintre.drawPixmap(partie.topLeft(), image, partie);
+        peintre.drawPixmap(partie, image, partie);
+    peintre.restore();
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoutonImage.h"
 
+#include "PixelsAppareil.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,6 +25,12 @@ void BoutonImage::setPicture(const QPixmap& image)
     update();
 }
 
+void BoutonImage::setPicturePourEcran(PicturePourEcran source)
+{
+    m_pourEcran = std::move(source);
+    update();
+}
+
 QRect BoutonImage::face() const
 {
     return rect().adjusted(bordure, bordure, -bordure, -bordure);
@@ -35,14 +43,22 @@ void BoutonImage::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     p.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    if (!m_image.isNull()) {
-        // Pressed, the picture sinks by a pixel with the face.
-        const QPoint enfoncement = isDown() || isChecked() ? QPoint(1, 1) : QPoint(0, 0);
-        const QSize taille = m_image.deviceIndependentSize().toSize();
-        const QPoint coin((width() - taille.width()) / 2, (height() - taille.height()) / 2);
+    const double ratio = p.device()->devicePixelRatio();
+    const QPixmap image = ratio != 1.0 && m_pourEcran ? m_pourEcran(ratio) : m_image;
+    if (!image.isNull()) {
         p.save();
-        p.setClipRect(face());
-        p.drawPixmap(coin + enfoncement, m_image);
+        // In the screen's own pixels, so that a picture drawn for them
+        // lands on them one to one.
+        const QRect bouton = appareil::enPixelsAppareil(p, rect());
+        const int e = appareil::epaisseur(ratio);
+        const int b = appareil::arrondi(bordure * ratio);
+        // Pressed, the picture sinks by a pixel with the face.
+        const QPoint enfoncement = isDown() || isChecked() ? QPoint(e, e) : QPoint(0, 0);
+        const QSize taille = (image.deviceIndependentSize() * ratio).toSize();
+        const QPoint coin = bouton.topLeft()
+                            + QPoint((bouton.width() - taille.width()) / 2, (bouton.height() - taille.height()) / 2);
+        p.setClipRect(bouton.adjusted(b, b, -b, -b));
+        p.drawPixmap(QRect(coin + enfoncement, taille), image, image.rect());
         p.restore();
     }
 

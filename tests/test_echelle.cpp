@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board on a screen of 125 %, 150 %, 200 % or more:
+// The board and the pictures on a screen of 125 %, 150 %, 200 % or more:
 // CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
 // once at 100 %, where every rule below must hold as well.
 #include "Grille.h"
 #include "GrilleDeJeu.h"
+#include "Images.h"
 #include "Twips.h"
 
 #include <QAccessible>
@@ -215,4 +216,49 @@ TEST_F(Echelle, AScreenReaderFindsEachCellWhereItIsDrawnInTheScreensPixels)
         EXPECT_EQ(plateau->childAt(ecran.left(), ecran.top()), cellule) << r << "," << c;
         EXPECT_EQ(plateau->childAt(ecran.right(), ecran.bottom()), cellule) << r << "," << c;
     }
+}
+
+TEST(Images, ThePicturesAreDrawnForTheScreenNotEnlarged)
+{
+    const double ratio = qApp->devicePixelRatio();
+    struct Cas {
+        const char* nom;
+        QPixmap image;
+        QSize taille;
+    };
+    const Cas table[] = {
+        {"backdrop", images::fondPour(ratio), {1152, 864}},
+        {"button", images::boutonPour(ratio), {173, 139}},
+    };
+    for (const Cas& c : table) {
+        EXPECT_DOUBLE_EQ(c.image.devicePixelRatio(), ratio) << c.nom;
+        EXPECT_EQ(c.image.size(), QSize(int(std::ceil(c.taille.width() * ratio)),
+                                        int(std::ceil(c.taille.height() * ratio))))
+            << c.nom;
+    }
+    if (ratio == 1.0)
+        return;
+    // Fine detail: the variance of the Laplacian over the button's face,
+    // against the 1x picture enlarged smoothly. An enlargement has about
+    // the same; a picture drawn for the screen has far more.
+    auto detail = [](const QImage& image) {
+        const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+        double somme = 0, carres = 0;
+        int n = 0;
+        const QRect zone = gris.rect().adjusted(gris.width() / 4, gris.height() / 4, -gris.width() / 4,
+                                                -gris.height() / 4);
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                auto v = [&](int dx, int dy) { return double(qGray(gris.pixel(x + dx, y + dy))); };
+                const double l = v(-1, 0) + v(1, 0) + v(0, -1) + v(0, 1) - 4 * v(0, 0);
+                somme += l;
+                carres += l * l;
+                ++n;
+            }
+        return carres / n - (somme / n) * (somme / n);
+    };
+    const QImage dessinee = images::boutonPour(ratio).toImage();
+    const QImage agrandie = QImage(images::bouton).scaled(dessinee.size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation);
+    EXPECT_GT(detail(dessinee), 1.5 * detail(agrandie));
 }

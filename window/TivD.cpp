@@ -116,6 +116,7 @@ void TivD::construitControles()
 
     icon = new BoutonImage(QStringLiteral(" "), fond);
     icon->setPicture(QPixmap(images::bouton));
+    icon->setPicturePourEcran(&images::boutonPour);
     icon->setObjectName(QStringLiteral("icon"));
     // Its caption is a blank: a screen reader says what it does instead.
     icon->setAccessibleName(QStringLiteral("Nouvelle partie"));
