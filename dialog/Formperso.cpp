@@ -8,6 +8,7 @@
 #include "Ecran.h"
 #include "Grille.h"
 #include "Images.h"
+#include "TitreEntier.h"
 #include "Twips.h"
 
 #include <QKeyEvent>
@@ -168,6 +169,10 @@ void Formperso::setVisible(bool visible)
     if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
         centreSurProprietaire();
     QDialog::setVisible(visible);
+    // Its title, "Niveau Perso - Vesk Ombrel Demineur", is wider than the
+    // dialog: where the program draws the title bar, it widens to show it.
+    if (visible)
+        titre::entier(*this);
 }
 
 void Formperso::centreSurProprietaire()

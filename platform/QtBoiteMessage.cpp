@@ -2,11 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtBoiteMessage.h"
 
+#include "TitreEntier.h"
+
 #include <QMessageBox>
+
+namespace {
+
+// A message box whose title shows whole, wherever the program draws the
+// title bar itself.
+class Boite : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box sets its own size as it shows; the title's room comes after.
+        QMessageBox::showEvent(event);
+        titre::entier(*this);
+    }
+};
+
+} // namespace
 
 int QtBoiteMessage::MsgBox(const QString& prompt, int boutons)
 {
-    QMessageBox boite(m_parent);
+    Boite boite(m_parent);
     boite.setWindowTitle(titreApplication);
     boite.setText(prompt);
     boite.setIcon(QMessageBox::NoIcon);
