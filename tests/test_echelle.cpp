@@ -5,12 +5,14 @@
 // once at 100 %, where every rule below must hold as well.
 #include "Grille.h"
 #include "GrilleDeJeu.h"
+#include "Dessin.h"
 #include "Images.h"
 #include "Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -236,6 +238,22 @@ TEST(Images, ThePicturesAreDrawnForTheScreenNotEnlarged)
                                         int(std::ceil(c.taille.height() * ratio))))
             << c.nom;
     }
+    // The window icon at the sizes a desktop asks for here (a title bar's
+    // 16 and 22 pixels, a task bar's 24, 32 and 48, a switcher's 64): one
+    // of its pictures at that very size, not another one resampled.
+    const QIcon icone = images::iconeFenetre();
+    for (const int t : {16, 22, 24, 32, 48, 64}) {
+        const double n = t * ratio;
+        if (n != std::floor(n))
+            continue;
+        const int taille = int(n);
+        const QImage image = icone.pixmap(QSize(t, t), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(taille, taille)) << t;
+        const QString fichier = taille == 32 ? images::icone : QStringLiteral(":/images/icone-%1.png").arg(taille);
+        const QImage attendue = QFile::exists(fichier) ? QImage(fichier) : dessin::icone(taille);
+        EXPECT_EQ(image, attendue.convertToFormat(QImage::Format_ARGB32)) << t << " at " << ratio;
+    }
+
     if (ratio == 1.0)
         return;
     // Fine detail: the variance of the Laplacian over the button's face,
