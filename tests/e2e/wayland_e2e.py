@@ -1,0 +1,328 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game on Wayland, through Qt's own Wayland plugin, in weston. Weston
+runs as a window of the private X server (its X11 backend): that gives it a
+seat, so the pointer and the keys of xdotool reach the game as a player's
+would, and a screenshot of the X server is a screenshot of weston. Checked:
+nothing on the game's error output, the board drawn with even lines,
+presses on the cells, the keys, the menus by the mouse and by the keys,
+the custom level dialog, and message boxes whose title shows whole.
+
+Run inside session.sh, which provides DISPLAY and the buses; skipped (77)
+where weston or Qt's Wayland plugin is missing."""
+
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, texte_accessible, verifie
+from echelle_e2e import VERT, Mesure, Photo
+
+
+def plugin_wayland():
+    return glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so")
+
+
+class Weston:
+    """Weston in a window of the X server, with room beside it: weston
+    follows the pointer from the moment it enters its window, so the pointer
+    waits outside it first."""
+
+    def __init__(self, dossier, echelle=1):
+        self.socket = "vod-wayland-%d" % os.getpid()
+        self.journal = open(os.path.join(dossier, "weston.log"), "w")
+        # No on-screen keyboard over the windows when a box takes the focus.
+        config = os.path.join(dossier, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[input-method]\npath=/bin/true\n")
+        self.processus = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=1100", "--height=900",
+             "--scale=%d" % echelle, "--socket=" + self.socket, "--idle-time=0", "--config=" + config],
+            stdout=self.journal, stderr=subprocess.STDOUT)
+        chemin = os.path.join(os.environ["XDG_RUNTIME_DIR"], self.socket)
+        attend(lambda: os.path.exists(chemin) or self.processus.poll() is not None, "weston's socket")
+        if self.processus.poll() is not None:
+            raise Echec("weston ended at start, see weston.log")
+        self.id_x = attend(self._fenetre_x, "weston's window")
+        subprocess.run(["xdotool", "mousemove", "--sync", "1275", "1015"], check=True)
+        # Its desktop: the panel and the background are drawn by a client.
+        time.sleep(1.0)
+
+    @staticmethod
+    def _fenetre_x():
+        arbre = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+        for ligne in arbre.splitlines():
+            if '"Weston Compositor' in ligne:
+                return ligne.split()[0]
+        return None
+
+    def arrete(self):
+        if self.processus.poll() is None:
+            self.processus.terminate()
+            try:
+                self.processus.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.processus.kill()
+        self.journal.close()
+
+
+class JeuWayland:
+    """The game on Weston, and what is seen of it."""
+
+    def __init__(self, exe, photos, weston, dossier):
+        self.photos = photos
+        self.weston = weston
+        env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=weston.socket)
+        env.pop("QT_SCALE_FACTOR", None)
+        self.erreurs = os.path.join(dossier, "jeu.err")
+        with open(self.erreurs, "w") as err:
+            self.processus = subprocess.Popen([exe], env=env, stderr=err)
+        self.b = Bureau()
+        self.fenetre = attend(lambda: next(self.b.fenetres("frame", TITRE), None), "the accessible window")
+        self.n = 0
+
+    def sortie_erreur(self):
+        with open(self.erreurs) as f:
+            return f.read()
+
+    def grille(self):
+        return attend(lambda: self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+
+    def dimensions(self):
+        t = self.grille().queryTable()
+        return t.nRows, t.nColumns
+
+    def texte(self, r, c):
+        return texte_accessible(self.grille().queryTable().getAccessibleAt(r, c))
+
+    def photo(self, nom):
+        chemin = os.path.join(self.photos or tempfile.gettempdir(), "wayland-%s.png" % nom)
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        subprocess.run(["import", "-window", "root", "-depth", "8", chemin], check=True)
+        return chemin
+
+    def touches(self, *keys):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.weston.id_x], check=False)
+        subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+        time.sleep(0.3)
+
+    def plateau(self, s):
+        """The board in a screenshot: its cells, and the window's corner in
+        the screen's pixels from where the grid says it lies in it."""
+        photo = Photo(self.photo("plateau"))
+        gauche = None
+        for x in range(photo.largeur):
+            if any(photo.pixel(x, y) == VERT for y in range(0, photo.hauteur, 2)):
+                gauche = x
+                break
+        if gauche is None:
+            raise Echec("no board on the screen")
+        m = Mesure(photo, (gauche, 0), s)
+        gx, gy, _, _ = self.b.etendue(self.grille())
+        # The board's first green pixel is its top-left corner, less the
+        # row hidden under the credits line.
+        x0, y0 = m.colonnes[0][0], m.rangees[0][0]
+        self.coin = (x0 - gx, y0 - s - gy)
+        self.echelle = s
+        return m
+
+    def boite(self):
+        return attend(lambda: next(self.b.fenetres("alert", TITRE_BOITE), None) or
+                      next(self.b.fenetres("dialog", TITRE_BOITE), None), "a message box")
+
+    def boite_ouverte(self):
+        return next(self.b.fenetres("alert", TITRE_BOITE), None) is not None or \
+            next(self.b.fenetres("dialog", TITRE_BOITE), None) is not None
+
+
+def clic(x, y, bouton=1):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    time.sleep(0.1)
+    subprocess.run(["xdotool", "click", str(bouton)], check=True)
+
+
+def titre_entier(photo, fond, nom, s, largeur):
+    """Whether the title of the active window shows whole. Qt's title bar
+    centres the title on the window and cuts it 35 pixels from the left edge
+    and 77 from the right, where the icon and the buttons are: a cut title's
+    ink is no longer centred. The active window is found by its close
+    button, the only dark cross on the title bars' ground (the others are
+    greyed), 17 pixels in from its right edge; `largeur` is its width."""
+
+    def sol(x, y):
+        return 0 <= x < photo.largeur and 0 <= y < photo.hauteur and \
+            sum(abs(a - b) for a, b in zip(photo.pixel(x, y), fond)) <= 30
+
+    def sombre(x, y):
+        return sum(photo.pixel(x, y)) < 150
+
+    d, e = 7 * s, 2 * s
+    croix = [(x, y) for y in range(photo.hauteur) for x in range(photo.largeur)
+             if sombre(x, y) and sol(x - d, y) and sol(x + d, y) and sol(x, y - d) and sol(x, y + d)
+             and all(sombre(x + a, y + b) for a in (-e, e) for b in (-e, e))]
+
+    def barre_entiere(x, y):
+        # The close button's window: its title bar's ground runs unbroken
+        # along the top of the bar, from the right edge to the left one.
+        droite = x + 17 * s
+        return all(sol(u, y - 12 * s) for u in range(droite - largeur + 3 * s, droite - 2 * s))
+
+    fermer = next(((x, y) for x, y in sorted(croix, reverse=True) if barre_entiere(x, y)), None)
+    if fermer is None:
+        raise Echec("%s: no title bar found" % nom)
+    cx, cy = fermer
+    droite = cx + 17 * s
+    gauche = droite - largeur + 1
+    encre = [x for y in range(cy - 7 * s, cy + 8 * s) for x in range(gauche + 36 * s, droite - 76 * s)
+             if sombre(x, y) and not sol(x, y)]
+    if not encre:
+        raise Echec("%s: no title drawn" % nom)
+    ecart = (min(encre) + max(encre)) / 2 - (gauche + droite) / 2
+    print("%s: window %d..%d, title ink %d..%d, %.1f pixels off its middle" %
+          (nom, gauche, droite, min(encre), max(encre), ecart))
+    return abs(ecart) <= 5 * s
+
+
+def scenario(exe, photos, dossier, s):
+    weston = Weston(dossier, s)
+    jeu = None
+    try:
+        jeu = JeuWayland(exe, photos, weston, dossier)
+        attend(lambda: jeu.dimensions() == (9, 9), "the Facile board")
+        time.sleep(1.0)
+        m = jeu.plateau(s)
+        print("Wayland at %d: lines across a row %s, cells %s" % (s, m.lignes_h, m.tailles_h))
+        verifie(set(m.lignes_h) == {s} and set(m.lignes_v) == {s} and len(m.lignes_h) == 8,
+                "Wayland at %d: the board's lines are %d device pixel(s) wide" % (s, s))
+        verifie(max(m.tailles_h) - min(m.tailles_h) <= 1, "Wayland at %d: the cells are even" % s)
+
+        # The pointer enters weston's window, then the game's.
+        x, y, w, h = m.cellule(4, 4)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x - 30), str(y - 30)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+        time.sleep(0.3)
+
+        # Presses: a right press flags, a second takes the flag off.
+        for r, c in ((0, 0), (8, 8), (3, 5)):
+            x, y, w, h = m.cellule(r, c)
+            for px, py in ((x + w // 2, y + h // 2), (x + w - 1, y + h - 1)):
+                clic(px, py, 3)
+                try:
+                    attend(lambda: jeu.texte(r, c) == "$", "the flag", 5)
+                except Echec:
+                    jeu.photo("echec-drapeau")
+                    textes = [[jeu.texte(i, j) for j in range(9)] for i in range(9)]
+                    raise Echec("no flag on (%d, %d) after a press at (%d, %d); flags at %s" %
+                                (r, c, px, py, [(i, j) for i in range(9) for j in range(9)
+                                                if textes[i][j] == "$"]))
+                verifie(True,
+                        "Wayland at %d: " % s + "a right press at (%d, %d) flags cell (%d, %d)" % (px, py, r, c))
+                clic(px, py, 3)
+                attend(lambda: jeu.texte(r, c) == "", "the flag to go", 5)
+
+        # The keys: from the cell last pressed, two right and one down, F.
+        jeu.touches("Right", "Right", "Down", "f")
+        verifie(attend(lambda: jeu.texte(4, 7) == "$", "the flag by the keys", 5),
+                "Wayland at %d: " % s + "the arrows and F flag the cell two right and one down")
+        jeu.touches("f")
+        attend(lambda: jeu.texte(4, 7) == "", "the flag to go", 5)
+
+        # A menu by the mouse: where the menu bar says its titles lie in
+        # the window, from the window's corner found on the screen.
+        barre = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "menu bar")
+        niveau = next(barre.getChildAtIndex(i) for i in range(barre.childCount)
+                      if barre.getChildAtIndex(i).name == "Niveau")
+        nx, ny, nw, nh = jeu.b.etendue(niveau)
+        clic(jeu.coin[0] + (nx + nw // 2) * s, jeu.coin[1] + (ny + nh // 2) * s)
+        item = attend(lambda: jeu.b.cherche(jeu.fenetre, lambda o: o.name == "Intermediaire" and
+                                            o.getState().contains(jeu.b.at.STATE_SHOWING)),
+                      "the Niveau menu to open")
+        jeu.photo("menu")
+        ix, iy, iw, ih = jeu.b.etendue(item)
+        clic(jeu.coin[0] + (ix + iw // 2) * s, jeu.coin[1] + (iy + ih // 2) * s)
+        verifie(attend(lambda: jeu.dimensions() == (16, 16), "the Intermediaire board", 5),
+                "Wayland at %d: " % s + "Niveau, Intermediaire by the mouse gives a 16 x 16 board")
+        # And by the keys.
+        jeu.touches("alt+v", "f")
+        verifie(attend(lambda: jeu.dimensions() == (9, 9), "the Facile board", 5),
+                "Wayland at %d: " % s + "Alt+V, F gives the 9 x 9 board again")
+
+        # The custom level dialog, with its whole title.
+        time.sleep(0.5)
+        # The title bars' ground, beside the game's icon.
+        sol = Photo(jeu.photo("avant-perso")).pixel(jeu.coin[0] + 40 * s, jeu.coin[1] - 27 * s)
+        jeu.touches("alt+v", "p")
+        dialogue = attend(lambda: next(jeu.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
+                          next(jeu.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the dialog")
+        time.sleep(1.0)
+        verifie(titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
+                             (jeu.b.etendue(dialogue)[2] + 6) * s),
+                "Wayland at %d: " % s + "the custom level dialog's title shows whole")
+        jeu.touches("Tab", "Tab", "Tab", "space")
+        attend(lambda: next(jeu.b.fenetres("dialog", dialogue.name), None) is None and
+               next(jeu.b.fenetres("frame", dialogue.name), None) is None, "the dialog to close")
+
+        # A message box, with its whole title. The game's window takes the
+        # keys back with a click on its menu bar, right of the menus.
+        time.sleep(0.5)
+        clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
+        time.sleep(0.3)
+        jeu.touches("alt+p", "q")
+        boite = jeu.boite()
+        time.sleep(1.0)
+        libelles = [o.name for o in jeu.b.tous(boite, lambda o: o.getRoleName() == "label")]
+        verifie(QUITTER in libelles, "Wayland at %d: " % s + "Quitter asks " + QUITTER)
+        verifie(titre_entier(Photo(jeu.photo("boite-%d" % s)), sol, "message box", s,
+                             (jeu.b.etendue(boite)[2] + 6) * s),
+                "Wayland at %d: " % s + "the message box's title shows whole")
+        jeu.touches("Escape")
+        attend(lambda: not jeu.boite_ouverte(), "the box to close")
+        verifie(jeu.processus.poll() is None, "Wayland at %d: " % s + "No keeps the game running")
+
+        # Nothing said on the error output all along.
+        erreurs = jeu.sortie_erreur()
+        verifie(erreurs == "", "Wayland at %d: " % s + "nothing on the game's error output" +
+                ("" if erreurs == "" else ": " + erreurs[:400]))
+    finally:
+        if jeu is not None and jeu.processus.poll() is None:
+            jeu.processus.kill()
+            jeu.processus.wait()
+        weston.arrete()
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("exe")
+    p.add_argument("--photos", default="")
+    p.add_argument("--echelles", default="1,2")
+    args = p.parse_args()
+    if shutil.which("weston") is None or not plugin_wayland():
+        print("SKIP: weston or Qt's Wayland plugin is not installed")
+        return 77
+    dossier = tempfile.mkdtemp(prefix="vod-wayland-")
+    try:
+        for echelle in args.echelles.split(","):
+            scenario(args.exe, args.photos, dossier, int(echelle))
+    except Echec as e:
+        print("FAILED:", e)
+        for nom in ("weston.log", "jeu.err"):
+            chemin = os.path.join(dossier, nom)
+            if os.path.exists(chemin):
+                print("--", nom, "--")
+                print(open(chemin).read()[-2000:])
+        return 1
+    finally:
+        shutil.rmtree(dossier, ignore_errors=True)
+    print("1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
