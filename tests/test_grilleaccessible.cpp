@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -321,24 +322,34 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
         return v;
     };
     evenements.clear();
+    // What the game does on a press, of the test's choosing.
+    std::function<void()> jeu;
+    QObject::connect(&g, &Grille::MouseDown, [&] { jeu(); });
+    const auto presse = [&](int row, int col, std::function<void()> effet) {
+        jeu = std::move(effet);
+        g.presseCellule(row, col, Grille::Bouton::Gauche);
+    };
 
-    // One cell changed where the player is: the cell with its new state.
-    ecrit(g, 3, 4, "$");
+    // A press that changed the cell where the player is: the cell with its
+    // new state.
+    presse(3, 4, [&] { ecrit(g, 3, 4, "$"); });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, drapeau"});
 
-    // A cell elsewhere: nothing to hear.
+    // A cell changed elsewhere, outside a press: nothing to hear.
     ecrit(g, 0, 0, "1");
     EXPECT_EQ(entend(), QStringList{});
 
     // A region: the cell pressed with one summary, whichever comes first.
-    g.annonce(QStringLiteral("12 cases découvertes"));
-    ecrit(g, 3, 4, "0");
+    presse(3, 4, [&] {
+        g.annonce(QStringLiteral("12 cases découvertes"));
+        ecrit(g, 3, 4, "0");
+    });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, aucune mine autour, 12 cases découvertes"});
 
-    // The summary goes with the next move; a press that moved the position
-    // is heard once, with what it changed.
+    // The summary goes with the next move; a move and a press are heard
+    // once, with what the press changed.
     g.placeClavier(3, 5);
-    ecrit(g, 3, 5, "2");
+    presse(3, 5, [&] { ecrit(g, 3, 5, "2"); });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 6, 2 mines autour"});
     EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "Ligne 4, colonne 5, aucune mine autour");
     g.placeClavier(5, 5);
@@ -347,8 +358,10 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 
     // Without the focus, as when a message box has opened, nothing.
     g.clearFocus();
-    ecrit(g, 5, 5, "$");
-    g.annonce(QStringLiteral("3 cases découvertes"));
+    presse(5, 5, [&] {
+        ecrit(g, 5, 5, "$");
+        g.annonce(QStringLiteral("3 cases découvertes"));
+    });
     EXPECT_EQ(entend(), QStringList{});
 }
 
