@@ -405,8 +405,11 @@ TEST(Remplissage, ALongFillBreathesAndTellsHowFarItGot)
     EXPECT_LT(souffles.back(), 1500 * 1500);
 }
 
-TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnly)
+TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMarked)
 {
+    // The area the marks are said to lie in is what the grid repaints and
+    // tells a screen reader of: it must hold every mark, and no more rows
+    // and columns than they span.
     std::mt19937 alea(11);
     for (int essai = 0; essai < 500; ++essai) {
         Etat e = etatAuHasard(alea, std::uniform_int_distribution(1, 40)(alea),
@@ -418,17 +421,33 @@ TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnly)
                     e.code(r, c) = alea() % 5 ? drapeau : mineMontree;
         std::vector<std::uint8_t> attendu = e.codes;
         std::int64_t changees = 0;
+        MarquesFin::Bilan zone;
+        zone.ligne0 = e.rows();
+        zone.colonne0 = e.cols();
         for (int r = 0; r < e.rows(); ++r)
             for (int c = 0; c < e.cols(); ++c) {
                 auto& v = attendu[std::size_t(r) * e.cols() + c];
                 const bool mine = e.terrain(r, c) == Terrain::mine;
+                const std::uint8_t avant = v;
                 if (v == drapeau && !mine)
                     v = drapeauFaux, ++changees;
                 else if (v == 0 && mine)
                     v = mineCachee, ++changees;
+                if (v != avant) {
+                    zone.ligne0 = std::min(zone.ligne0, r);
+                    zone.ligne1 = std::max(zone.ligne1, r);
+                    zone.colonne0 = std::min(zone.colonne0, c);
+                    zone.colonne1 = std::max(zone.colonne1, c);
+                }
             }
         const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
         ASSERT_EQ(e.codes, attendu) << "try " << essai;
         ASSERT_EQ(bilan.changees, changees);
+        if (changees > 0) {
+            EXPECT_EQ(bilan.ligne0, zone.ligne0) << "try " << essai;
+            EXPECT_EQ(bilan.ligne1, zone.ligne1) << "try " << essai;
+            ASSERT_EQ(bilan.colonne0, zone.colonne0) << "try " << essai;
+            ASSERT_EQ(bilan.colonne1, zone.colonne1) << "try " << essai;
+        }
     }
 }
