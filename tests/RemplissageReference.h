@@ -41,10 +41,10 @@ struct Etat {
     Terrain terrain;
     std::vector<std::uint8_t> codes;
 
-    Etat(int rows, int cols) : terrain(rows, cols), codes(std::size_t(rows) * cols, 0) {}
+    Etat(int rows, int cols) : terrain(rows, cols), codes(std::size_t(rows) * std::size_t(cols), 0) {}
     int rows() const { return terrain.rows(); }
     int cols() const { return terrain.cols(); }
-    std::uint8_t& code(int r, int c) { return codes[std::size_t(r) * cols() + c]; }
+    std::uint8_t& code(int r, int c) { return codes[std::size_t(r) * std::size_t(cols()) + std::size_t(c)]; }
 
     void poseMine(int r, int c) { terrain(r, c) = Terrain::mine; }
     void compte()
