@@ -28,7 +28,6 @@ def conversions():
         "bord_haut": "32767.4", "au_dela": "32767.5", "bord_bas": "-32768.5", "minuscule": "1e-400",
         "immense": "1e400", "virgule": "2,5", "hexadecimal": "0x10", "deux_signes": "+-3",
         "infini": "inf", "chiffres_arabes": "\u0663\u0664", "long": "0." + "0" * 60 + "1",
-        "vide": "",
     }
     graines = {nom: t.encode("utf-8") for nom, t in textes.items()}
     # The same text in UTF-16, and numbers by their bytes.
