@@ -51,7 +51,7 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
     // The zone said to have changed holds every cell that did.
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j)
-            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * (e.cols() + 1) + j] == '.') {
+            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * std::size_t(e.cols() + 1) + std::size_t(j)] == '.') {
                 ASSERT_TRUE(i >= bilan.ligne0 && i <= bilan.ligne1 && j >= bilan.colonne0
                             && j <= bilan.colonne1)
                     << i << "," << j;
@@ -312,7 +312,7 @@ TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnly)
         std::int64_t changees = 0;
         for (int r = 0; r < e.rows(); ++r)
             for (int c = 0; c < e.cols(); ++c) {
-                auto& v = attendu[std::size_t(r) * e.cols() + c];
+                auto& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
                 const bool mine = e.terrain(r, c) == Terrain::mine;
                 if (v == drapeau && !mine)
                     v = drapeauFaux, ++changees;
