@@ -57,6 +57,21 @@ struct LecteurEcran : ::testing::Test {
         GrilleAccessible::remplaceAuditeur(nullptr);
         evenements.clear();
     }
+    // The cells the reader was sent to since the last call, by name, each
+    // marked when it was the very object the reader was on before: a
+    // reader says nothing of the cell it is already on.
+    static QStringList focusEntendus(QAccessible::Id& dernier)
+    {
+        QCoreApplication::processEvents();
+        QStringList v;
+        for (const auto& e : du(QAccessible::Focus)) {
+            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
+            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
+            dernier = id;
+        }
+        evenements.clear();
+        return v;
+    }
     static std::vector<Evenement> du(QAccessible::Event type)
     {
         std::vector<Evenement> r;
@@ -306,21 +321,8 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
     QAccessibleTableInterface* t = table(g);
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
-    // The cells the reader was sent to, by name, each marked when it was
-    // another object than the reader last met for that cell: a reader says
-    // nothing of the cell it is already on.
     QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(3, 4));
-    const auto entend = [&] {
-        QCoreApplication::processEvents();
-        QStringList v;
-        for (const auto& e : du(QAccessible::Focus)) {
-            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
-            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
-            dernier = id;
-        }
-        evenements.clear();
-        return v;
-    };
+    const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
     // What the game does on a press, of the test's choosing.
     std::function<void()> jeu;
@@ -403,19 +405,7 @@ TEST_F(LecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
     QAccessible::Id dernier = QAccessible::uniqueId(table(g)->cellAt(3, 4));
-    // The cells the reader was sent to, each as another object than the one
-    // it was on: a reader says nothing of the cell it is already on.
-    const auto entend = [&] {
-        QCoreApplication::processEvents();
-        QStringList v;
-        for (const auto& e : du(QAccessible::Focus)) {
-            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
-            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
-            dernier = id;
-        }
-        evenements.clear();
-        return v;
-    };
+    const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
     int presses = 0;
     QObject::connect(&g, &Grille::MouseDown, [&] { ++presses; }); // a press that changes nothing
