@@ -6,13 +6,16 @@
 
 #ifndef _WIN32
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 #if !defined(_WIN32) && !defined(MADV_POPULATE_WRITE)
 #define MADV_POPULATE_WRITE 23 // Linux 5.14, past older C libraries' headers
 #endif
 
-void PagesPretes::prepare(void* debut, std::size_t octets)
+void PagesPretes::prepare(const void* debut, std::size_t octets)
 {
     arrete();
 #ifdef _WIN32
@@ -20,7 +23,10 @@ void PagesPretes::prepare(void* debut, std::size_t octets)
     (void)octets;
 #else
     m_arret = false;
-    m_fil = std::thread([this, p = static_cast<char*>(debut), octets] {
+    // The kernel takes the range as it is: nothing in it is written.
+    m_fil = std::thread([this, p = static_cast<char*>(const_cast<void*>(debut)), octets] {
+        // Behind the window's own thread when both want a core.
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
         for (std::size_t fait = 0; fait < octets && !m_arret.load(std::memory_order_relaxed);
              fait += tranche) {
             // Faults the pages in as a write would, without writing: the

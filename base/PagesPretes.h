@@ -8,12 +8,14 @@
 
 // Makes the pages of fresh storage resident and writable ahead of use, on
 // another thread, a slice at a time: a huge board's first press then
-// writes memory the kernel has already handed over, instead of waiting on
-// it page after page, while the player is still aiming. Whatever the game
+// reads and writes memory the kernel has already handed over, instead of
+// waiting on it page after page, while the player is still aiming. (Some
+// kernels give fresh memory even to a first read, so the board the fill
+// only reads needs it as much as the grid it writes.) Whatever the game
 // writes meanwhile is kept: making a page ready changes nothing it holds.
-// Stopping, or destroying the object, waits for one slice at most.
-// Where the system cannot do it (before Linux 5.14, or on Windows), it
-// does nothing.
+// The thread runs at a lower priority than the window's, and stopping it,
+// or destroying the object, waits for one slice at most. Where the system
+// cannot do it (before Linux 5.14, or on Windows), it does nothing.
 class PagesPretes {
 public:
     PagesPretes() = default;
@@ -23,7 +25,7 @@ public:
 
     // Stops any earlier work, then readies [debut, debut + octets), which
     // must start on a page.
-    void prepare(void* debut, std::size_t octets);
+    void prepare(const void* debut, std::size_t octets);
     // Stops the work under way; the storage may then be given back.
     void arrete();
     // Waits until the work under way is done.

@@ -73,7 +73,7 @@ def memoire_fraiche(octets):
     """Seconds to map fresh memory and write every byte of it once: the
     floor under a fill that writes every cell of a fresh grid."""
     debut = time.monotonic()
-    m = mmap.mmap(-1, octets)
+    m = mmap.mmap(-1, octets, flags=mmap.MAP_PRIVATE | mmap.MAP_ANONYMOUS)
     # In huge pages where the kernel allows them, as the game's grid.
     m.madvise(mmap.MADV_HUGEPAGE)
     tampon = (ctypes.c_char * octets).from_buffer(m)

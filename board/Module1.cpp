@@ -169,10 +169,10 @@ void Module1::marqueTirages(Terrain& board, std::int64_t combien, std::int16_t m
             const int row = tire(m_generateur.Rnd(), R);
             const int col = tire(m_generateur.Rnd(), C);
             prechargePourEcrire(&board(row, col));
-            file[(tete + enFile) % avance] = {row, col};
+            file[std::size_t((tete + enFile) % avance)] = {row, col};
             ++enFile;
         }
-        const Tirage t = file[tete];
+        const Tirage t = file[std::size_t(tete)];
         tete = (tete + 1) % avance;
         --enFile;
         if (board(t.row, t.col) == marque)

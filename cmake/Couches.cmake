@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the game and which way each may look: a folder may use its
 # own files and those of the layers listed for it, never one above it.
+# tests/, bench/ and fuzz/ stand over them all and may use every layer.
 #
 # Included by the build, it checks at configure time that each layer's
 # library links only layers it may use. Run as a script,

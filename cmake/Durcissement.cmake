@@ -3,10 +3,10 @@
 # The hardening a distribution expects of a program it ships: checked buffer
 # functions, a stack protector, format strings that cannot be a hole, a
 # read-only relocation table bound at start-up, and position-independent
-# code. Left out of sanitizer builds, which check more and mix badly with
-# the checked functions.
+# code. Left out of sanitizer and fuzzing builds, which check more and mix
+# badly with the checked functions.
 option(VOD_DURCI "Build with the usual hardening flags" ON)
-if(VOD_DURCI AND NOT VOD_SANITIZE AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
+if(VOD_DURCI AND NOT VOD_SANITIZE AND NOT VOD_FUZZ AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
    AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     # The checked functions need the optimiser; a debug build goes without.
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)

@@ -20,7 +20,9 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
         return Effet{Geste::Deplace,
                      {std::clamp(row, 0, derniereLigne), std::clamp(col, 0, derniereColonne)}};
     };
-    const int page = std::max(plateau.lignesParPage, 1);
+    // A screenful taller than the board goes to its edge all the same; held
+    // to the board's rows, it cannot carry the row past what an int holds.
+    const int page = std::clamp(plateau.lignesParPage, 1, plateau.rows);
     const auto [r, c] = depuis;
 
     switch (touche) {

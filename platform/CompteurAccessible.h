@@ -17,6 +17,8 @@ public:
     explicit CompteurAccessible(Compteur* compteur);
 
     QString text(QAccessible::Text t) const override;
+    // The text interface's own text(start, end) stays in view beside it.
+    using TexteLu::text;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString texteLu() const override;
 };

@@ -124,8 +124,10 @@ QString nombreEnTexte(double x)
 {
     if (x == std::floor(x) && std::fabs(x) < 1e15)
         return QString::number(static_cast<std::int64_t>(x));
-    char tampon[32];
-    const auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
+    // Never an exponent, and digits enough to read back the same: at most
+    // 309 before the point, or 323 zeros after it and 17 digits.
+    char tampon[352];
+    const auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed);
     return QString::fromLatin1(tampon, ec == std::errc() ? int(ptr - tampon) : 0);
 }
 

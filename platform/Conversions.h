@@ -43,7 +43,8 @@ inline std::optional<std::int16_t> texteEnEntier(QStringView texte)
 // A decimal number, with blanks allowed around it; empty when it is none.
 std::optional<double> texteEnNombre(QStringView texte);
 
-// A number as plain decimal text: a whole number has no decimal point.
+// A number as plain decimal text, never with an exponent, that reads back as
+// the same number: a whole number has no decimal point.
 QString nombreEnTexte(double x);
 
 // At least two digits, zero-padded: "00", "07", "42", "123", "-05".

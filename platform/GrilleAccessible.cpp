@@ -141,12 +141,6 @@ void GrilleAccessible::texteChange(int row, int col)
 {
     if (!ecoute())
         return;
-    Grille* g = grille();
-    // A press by the mouse, where the keyboard position now is.
-    if (row == g->ligneClavier() && col == g->colonneClavier()) {
-        m_redireEnAttente = true;
-        planifie();
-    }
     // A fill writes millions of cells: only those a screen reader has
     // already met are worth telling it about.
     if (m_cellules.empty())

@@ -40,7 +40,7 @@ void TexteCellules::redimensionne(int rows, int cols)
         // storage's pages untouched.
         const std::uint8_t* source = &m_codes[index(r, 0)];
         if (std::any_of(source, source + colonnes, [](std::uint8_t c) { return c != 0; })) {
-            std::memcpy(&nouveaux[std::size_t(r) * cols], source, colonnes);
+            std::memcpy(&nouveaux[std::size_t(r) * std::size_t(cols)], source, std::size_t(colonnes));
             ecrites = true;
         }
     }
@@ -50,7 +50,7 @@ void TexteCellules::redimensionne(int rows, int cols)
         const int r = int(i / std::size_t(m_cols));
         const int c = int(i % std::size_t(m_cols));
         if (r < lignes && c < colonnes)
-            autres.emplace(std::size_t(r) * cols + c, std::move(texte));
+            autres.emplace(std::size_t(r) * std::size_t(cols) + std::size_t(c), std::move(texte));
     }
     remplace(std::move(nouveaux), std::size_t(rows) * std::size_t(cols));
     m_ecrites = ecrites;

@@ -36,9 +36,15 @@ PAQUETS_PAQUET=(
     dpkg-dev lintian appstream desktop-file-utils devscripts
 )
 
+# Fuzzing: clang, with the runtimes of libFuzzer and the sanitizers, and
+# llvm's symbolizer so that a crash's report names the game's functions.
+PAQUETS_FUZZ=(
+    clang libclang-rt-14-dev llvm
+)
+
 # Installs what is missing from the groups named (jeu, tests, wayland,
-# paquet, windows); with "toujours" first, refreshes the package lists whatever is
-# installed.
+# paquet, windows, fuzz); with "toujours" first, refreshes the package lists
+# whatever is installed.
 installe_paquets() {
     local rafraichir=""
     if [ "${1:-}" = toujours ]; then
@@ -53,6 +59,7 @@ installe_paquets() {
             wayland) voulus+=("${PAQUETS_WAYLAND[@]}") ;;
             paquet) voulus+=("${PAQUETS_PAQUET[@]}") ;;
             windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
+            fuzz) voulus+=("${PAQUETS_FUZZ[@]}") ;;
             *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;
         esac
     done

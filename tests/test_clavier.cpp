@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <ostream>
 #include <string>
 
@@ -80,6 +81,12 @@ const Cas cas[] = {
     {"Page Up", Qt::Key_PageUp, rien, {5, 1}, p7x5, va(2, 1)},
     {"Page Up near the top", Qt::Key_PageUp, rien, {1, 1}, p7x5, va(0, 1)},
     {"Page Down with no full row in view", Qt::Key_PageDown, rien, {1, 3}, {7, 5, 0}, va(2, 3)},
+    // A screenful that carries the row past what an int holds, as the
+    // fuzzing of the keys tries it: still the last or first row.
+    {"Page Down by the most rows", Qt::Key_PageDown, rien, {5, 3}, {7, 5, INT_MAX}, va(6, 3)},
+    {"Page Up by the most rows", Qt::Key_PageUp, rien, {5, 3}, {7, 5, INT_MAX}, va(0, 3)},
+    {"Page Down by the most rows on the largest board", Qt::Key_PageDown, rien, {32766, 0},
+     {32767, 32767, INT_MAX - 1}, va(32766, 0)},
     // The two presses, where the keyboard position is.
     {"Space", Qt::Key_Space, rien, {6, 4}, p7x5, decouvre(6, 4)},
     {"Return", Qt::Key_Return, rien, {0, 4}, p7x5, decouvre(0, 4)},

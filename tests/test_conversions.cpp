@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <string>
 
 using namespace conversions;
 
@@ -64,6 +66,45 @@ TEST(Conversions, NumberRoundTripsThroughLabelText)
     EXPECT_EQ(nombreEnTexte(2.5), "2.5");
     EXPECT_EQ(texteEnNombre(u"07"), 7.0);
     EXPECT_EQ(texteEnNombre(u"abc"), std::nullopt);
+}
+
+TEST(Conversions, NumberToTextHasNoExponentWhateverItsSize)
+{
+    // Fuzzing found "5e-323" for a tiny number, and a whole number past
+    // 1e15 came out as "1.5e+15": whatever the size, the digits stay plain.
+    struct Cas {
+        double x;
+        std::string texte;
+    };
+    const Cas table[] = {
+        {1e15, "1000000000000000"},
+        {-1.5e15, "-1500000000000000"},
+        {9007199254740993.0, "9007199254740992"},
+        {1e22, "10000000000000000000000"},
+        {1e-7, "0.0000001"},
+        {-2.5e-5, "-0.000025"},
+        {4.9406564584124654e-323, "0." + std::string(322, '0') + "5"},
+        {-std::numeric_limits<double>::denorm_min(), "-0." + std::string(323, '0') + "5"},
+        {0.1, "0.1"},
+        {1e15 + 0.5, "1000000000000000.5"},
+    };
+    for (const Cas& c : table) {
+        const QString t = nombreEnTexte(c.x);
+        EXPECT_EQ(t.toStdString(), c.texte);
+        EXPECT_EQ(texteEnNombre(t), c.x) << c.texte;
+    }
+    // The largest come with every digit of their exact value.
+    struct Grand {
+        double x;
+        std::size_t chiffres;
+    };
+    for (const Grand g : {Grand{1e300, 301}, Grand{-std::numeric_limits<double>::max(), 309}}) {
+        const std::string t = nombreEnTexte(g.x).toStdString();
+        const std::string chiffres = g.x < 0 && !t.empty() && t[0] == '-' ? t.substr(1) : t;
+        EXPECT_EQ(chiffres.size(), g.chiffres) << t;
+        EXPECT_EQ(chiffres.find_first_not_of("0123456789"), std::string::npos) << t;
+        EXPECT_EQ(texteEnNombre(QString::fromStdString(t)), g.x) << t;
+    }
 }
 
 TEST(Conversions, TwoDigitFormat)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -55,6 +56,21 @@ struct LecteurEcran : ::testing::Test {
     {
         GrilleAccessible::remplaceAuditeur(nullptr);
         evenements.clear();
+    }
+    // The cells the reader was sent to since the last call, by name, each
+    // marked when it was the very object the reader was on before: a
+    // reader says nothing of the cell it is already on.
+    static QStringList focusEntendus(QAccessible::Id& dernier)
+    {
+        QCoreApplication::processEvents();
+        QStringList v;
+        for (const auto& e : du(QAccessible::Focus)) {
+            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
+            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
+            dernier = id;
+        }
+        evenements.clear();
+        return v;
     }
     static std::vector<Evenement> du(QAccessible::Event type)
     {
@@ -305,40 +321,37 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
     QAccessibleTableInterface* t = table(g);
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
-    // The cells the reader was sent to, by name, each marked when it was
-    // another object than the reader last met for that cell: a reader says
-    // nothing of the cell it is already on.
     QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(3, 4));
-    const auto entend = [&] {
-        QCoreApplication::processEvents();
-        QStringList v;
-        for (const auto& e : du(QAccessible::Focus)) {
-            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
-            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
-            dernier = id;
-        }
-        evenements.clear();
-        return v;
-    };
+    const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
+    // What the game does on a press, of the test's choosing.
+    std::function<void()> jeu;
+    QObject::connect(&g, &Grille::MouseDown, [&] { jeu(); });
+    const auto presse = [&](int row, int col, std::function<void()> effet) {
+        jeu = std::move(effet);
+        g.presseCellule(row, col, Grille::Bouton::Gauche);
+    };
 
-    // One cell changed where the player is: the cell with its new state.
-    ecrit(g, 3, 4, "$");
+    // A press that changed the cell where the player is: the cell with its
+    // new state.
+    presse(3, 4, [&] { ecrit(g, 3, 4, "$"); });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, drapeau"});
 
-    // A cell elsewhere: nothing to hear.
+    // A cell changed elsewhere, outside a press: nothing to hear.
     ecrit(g, 0, 0, "1");
     EXPECT_EQ(entend(), QStringList{});
 
     // A region: the cell pressed with one summary, whichever comes first.
-    g.annonce(QStringLiteral("12 cases découvertes"));
-    ecrit(g, 3, 4, "0");
+    presse(3, 4, [&] {
+        g.annonce(QStringLiteral("12 cases découvertes"));
+        ecrit(g, 3, 4, "0");
+    });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, aucune mine autour, 12 cases découvertes"});
 
-    // The summary goes with the next move; a press that moved the position
-    // is heard once, with what it changed.
+    // The summary goes with the next move; a move and a press are heard
+    // once, with what the press changed.
     g.placeClavier(3, 5);
-    ecrit(g, 3, 5, "2");
+    presse(3, 5, [&] { ecrit(g, 3, 5, "2"); });
     EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 6, 2 mines autour"});
     EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "Ligne 4, colonne 5, aucune mine autour");
     g.placeClavier(5, 5);
@@ -347,8 +360,10 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 
     // Without the focus, as when a message box has opened, nothing.
     g.clearFocus();
-    ecrit(g, 5, 5, "$");
-    g.annonce(QStringLiteral("3 cases découvertes"));
+    presse(5, 5, [&] {
+        ecrit(g, 5, 5, "$");
+        g.annonce(QStringLiteral("3 cases découvertes"));
+    });
     EXPECT_EQ(entend(), QStringList{});
 }
 
@@ -390,19 +405,7 @@ TEST_F(LecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
     QAccessible::Id dernier = QAccessible::uniqueId(table(g)->cellAt(3, 4));
-    // The cells the reader was sent to, each as another object than the one
-    // it was on: a reader says nothing of the cell it is already on.
-    const auto entend = [&] {
-        QCoreApplication::processEvents();
-        QStringList v;
-        for (const auto& e : du(QAccessible::Focus)) {
-            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
-            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
-            dernier = id;
-        }
-        evenements.clear();
-        return v;
-    };
+    const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
     int presses = 0;
     QObject::connect(&g, &Grille::MouseDown, [&] { ++presses; }); // a press that changes nothing

@@ -141,7 +141,7 @@ Attendu attendu(const QString (&textes)[3], const int (&avant)[3], std::optional
     const std::int64_t cases = rows * cols;
     if (libre && cases * Formperso::octetsParCase > *libre)
         return refus(Boite::Lignes, QStringLiteral("Lignes et Colonnes : %1 x %2 cases ne tiennent pas en "
-                                                   "memoire ; au plus %3 cases ici.")
+                                                   "mémoire ; au plus %3 cases ici.")
                                         .arg(rows)
                                         .arg(cols)
                                         .arg(*libre / Formperso::octetsParCase));

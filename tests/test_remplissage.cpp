@@ -8,6 +8,7 @@
 #include "MarquesFin.h"
 #include "RefusAllocation.h"
 #include "Remplissage.h"
+#include "RemplissageReference.h"
 #include "Terrain.h"
 
 #include <gtest/gtest.h>
@@ -20,116 +21,7 @@
 
 namespace {
 
-// Codes as a grid would give them: 0 covered, 1 to 9 the counts 0 to 8.
-constexpr std::uint8_t drapeau = 10;
-constexpr std::uint8_t mineCachee = 11;
-constexpr std::uint8_t drapeauFaux = 12;
-constexpr std::uint8_t mineMontree = 13;
-constexpr std::uint8_t enAttente = 254;
-
-VueCellules vueDe(std::vector<std::uint8_t>& codes)
-{
-    VueCellules vue;
-    vue.codes = codes.data();
-    for (int i = 0; i < 9; ++i)
-        vue.chiffres[std::size_t(i)] = std::uint8_t(1 + i);
-    vue.drapeau = drapeau;
-    vue.mineCachee = mineCachee;
-    vue.drapeauFaux = drapeauFaux;
-    vue.enAttente = enAttente;
-    return vue;
-}
-
-// A board and what the player sees of it.
-struct Etat {
-    Terrain terrain;
-    std::vector<std::uint8_t> codes;
-
-    Etat(int rows, int cols) : terrain(rows, cols), codes(std::size_t(rows) * cols, 0) {}
-    int rows() const { return terrain.rows(); }
-    int cols() const { return terrain.cols(); }
-    std::uint8_t& code(int r, int c) { return codes[std::size_t(r) * cols() + c]; }
-
-    void poseMine(int r, int c) { terrain(r, c) = Terrain::mine; }
-    void compte()
-    {
-        for (int r = 0; r < rows(); ++r)
-            for (int c = 0; c < cols(); ++c) {
-                if (terrain(r, c) == Terrain::mine)
-                    continue;
-                std::int16_t n = 0;
-                for (int i = r - 1; i <= r + 1; ++i)
-                    for (int j = c - 1; j <= c + 1; ++j)
-                        n += terrain.contient(i, j) && terrain(i, j) == Terrain::mine;
-                terrain(r, c) = n;
-            }
-    }
-};
-
-// The fill going cell by cell: each cell with no mined neighbour goes into
-// its eight neighbours in turn, each to its end. Written with a stack of its
-// own, as the recursion it stands for is deeper than a thread's stack on
-// long corridors.
-struct ParCase {
-    Etat& e;
-    int row = -1;
-    int col = -1;
-    std::int64_t decouvertes = 0;
-
-    // Looks at (r, c); true when it uncovered a cell to go on from.
-    bool examine(int r, int c)
-    {
-        if (!e.terrain.contient(r, c))
-            return false;
-        row = r;
-        col = c;
-        if (e.code(r, c) != 0)
-            return false;
-        e.code(r, c) = std::uint8_t(1 + e.terrain(r, c));
-        ++decouvertes;
-        return e.terrain(r, c) == 0;
-    }
-
-    void decouverte(int r, int c)
-    {
-        static constexpr int dl[8] = {1, 1, 1, -1, -1, -1, 0, 0};
-        static constexpr int dc[8] = {0, 1, -1, 0, 1, -1, -1, 1};
-        struct Appel {
-            int r, c, k;
-        };
-        if (!examine(r, c))
-            return;
-        std::vector<Appel> pile{{r, c, 0}};
-        while (!pile.empty()) {
-            Appel& a = pile.back();
-            if (a.k == 8) {
-                pile.pop_back();
-                continue;
-            }
-            const int k = a.k++;
-            const int vr = a.r + dl[k];
-            const int vc = a.c + dc[k];
-            if (examine(vr, vc))
-                pile.push_back({vr, vc, 0});
-        }
-    }
-};
-
-std::string dessin(Etat& e)
-{
-    std::ostringstream os;
-    for (int r = 0; r < e.rows(); ++r) {
-        for (int c = 0; c < e.cols(); ++c) {
-            const std::uint8_t v = e.code(r, c);
-            os << (v == 0 ? (e.terrain(r, c) == Terrain::mine ? '*' : '.')
-                   : v == drapeau ? '$'
-                   : v <= 9 ? char('0' + v - 1)
-                            : '?');
-        }
-        os << '\n';
-    }
-    return os.str();
-}
+using namespace reference;
 
 // Presses (r, c) on a copy going cell by cell and on the state itself with
 // the fill, and checks they agree. The cell must be covered and without
@@ -159,7 +51,7 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
     // The zone said to have changed holds every cell that did.
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j)
-            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * (e.cols() + 1) + j] == '.') {
+            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * std::size_t(e.cols() + 1) + std::size_t(j)] == '.') {
                 ASSERT_TRUE(i >= bilan.ligne0 && i <= bilan.ligne1 && j >= bilan.colonne0
                             && j <= bilan.colonne1)
                     << i << "," << j;
@@ -405,8 +297,11 @@ TEST(Remplissage, ALongFillBreathesAndTellsHowFarItGot)
     EXPECT_LT(souffles.back(), 1500 * 1500);
 }
 
-TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnly)
+TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMarked)
 {
+    // The area the marks are said to lie in is what the grid repaints and
+    // tells a screen reader of: it must hold every mark, and no more rows
+    // and columns than they span.
     std::mt19937 alea(11);
     for (int essai = 0; essai < 500; ++essai) {
         Etat e = etatAuHasard(alea, std::uniform_int_distribution(1, 40)(alea),
@@ -418,17 +313,33 @@ TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnly)
                     e.code(r, c) = alea() % 5 ? drapeau : mineMontree;
         std::vector<std::uint8_t> attendu = e.codes;
         std::int64_t changees = 0;
+        MarquesFin::Bilan zone;
+        zone.ligne0 = e.rows();
+        zone.colonne0 = e.cols();
         for (int r = 0; r < e.rows(); ++r)
             for (int c = 0; c < e.cols(); ++c) {
-                auto& v = attendu[std::size_t(r) * e.cols() + c];
+                auto& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
                 const bool mine = e.terrain(r, c) == Terrain::mine;
+                const std::uint8_t avant = v;
                 if (v == drapeau && !mine)
                     v = drapeauFaux, ++changees;
                 else if (v == 0 && mine)
                     v = mineCachee, ++changees;
+                if (v != avant) {
+                    zone.ligne0 = std::min(zone.ligne0, r);
+                    zone.ligne1 = std::max(zone.ligne1, r);
+                    zone.colonne0 = std::min(zone.colonne0, c);
+                    zone.colonne1 = std::max(zone.colonne1, c);
+                }
             }
         const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
         ASSERT_EQ(e.codes, attendu) << "try " << essai;
         ASSERT_EQ(bilan.changees, changees);
+        if (changees > 0) {
+            EXPECT_EQ(bilan.ligne0, zone.ligne0) << "try " << essai;
+            EXPECT_EQ(bilan.ligne1, zone.ligne1) << "try " << essai;
+            ASSERT_EQ(bilan.colonne0, zone.colonne0) << "try " << essai;
+            ASSERT_EQ(bilan.colonne1, zone.colonne1) << "try " << essai;
+        }
     }
 }

@@ -254,6 +254,20 @@ TEST_F(SansMemoire, ABoardThatJustFitsStartsAndOneByteLessIsRefused)
     EXPECT_EQ(boite.appels.size(), 1u);
 }
 
+TEST_F(SansMemoire, APressAfterTheFirstBoardWasRefusedStillStartsTheClock)
+{
+    // No room for even the first board: the grid is still the design's two
+    // by two, over no board. A press there has no cell to act on, but any
+    // press starts the clock.
+    memoireLibre = 0;
+    fenetre.Form_Load();
+    ASSERT_EQ(module.terrain.cellCount(), 0);
+    memoireLibre.reset();
+    minuterie.setEnabled(false);
+    presse(2, {0, 0});
+    EXPECT_TRUE(minuterie.Enabled());
+}
+
 TEST_F(SansMemoire, AGameEndingWhileANewOneIsRefusedStillEnds)
 {
     fenetre.Form_Load();

@@ -182,7 +182,7 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // A large grid's pages are made ready in the background: what
             // it holds is measured once they are.
-            fenetre.grille->attendsPagesPretes();
+            fenetre.attendsPagesPretes();
             apres[&s - sortes.data()].push_back(empreinte().resident);
         }
         // Now and then a game lasts long enough for the clock to tick.

@@ -5,6 +5,7 @@
 #include "BoutonImage.h"
 #include "Compteur.h"
 #include "Memoire.h"
+#include "PagesPretes.h"
 #include "Module1.h"
 #include "Services.h"
 #include "VueCellules.h"
@@ -93,6 +94,9 @@ public:
     // How long a fill or the end-of-game marks on a huge board may go
     // before the window repaints and the clock ticks.
     void setRespiration(std::chrono::milliseconds intervalle) { m_respiration = intervalle; }
+    // Waits until a large new board and its grid have their pages ready,
+    // so that what the game holds can be measured.
+    void attendsPagesPretes();
 
     // The mouse, flags and winning (TivD_souris.cpp).
     void grille_MouseDown(int Button, int Shift, float X, float Y);
@@ -156,6 +160,9 @@ private:
 
     Module1& m_module;
     Services m_services;
+    // The pages of a large board, made ready while the player aims: the
+    // first fill reads all of it.
+    PagesPretes m_terrainPret;
     float m_largeur = 0;
     float m_hauteur = 0;
     bool m_cadreConnu = false;

@@ -93,7 +93,10 @@ TivD::Depart TivD::initt()
     // From here on the game in progress is gone: a message of its still
     // waiting must not end this one.
     ++m_partie;
+    m_terrainPret.arrete();
     m_module.terrain = std::move(partie->terrain);
+    if (const Terrain& t = m_module.terrain; std::size_t(t.cellCount()) >= TexteCellules::prepareDes)
+        m_terrainPret.prepare(t.data(), std::size_t(t.cellCount()) * sizeof(std::int16_t));
     m_module.totalmines = partie->mines;
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 
@@ -114,6 +117,12 @@ TivD::Depart TivD::initt()
     grille->setFocus();
     grille->annonce(paroles::nouveauPlateau(grille->Rows(), grille->Cols()));
     return Depart::Commencee;
+}
+
+void TivD::attendsPagesPretes()
+{
+    m_terrainPret.attends();
+    grille->attendsPagesPretes();
 }
 
 TivD::Reprise TivD::retiens() const

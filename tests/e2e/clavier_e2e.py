@@ -13,15 +13,13 @@ back through the accessibility bus alongside.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
-import argparse
-import importlib.util
 import re
 import subprocess
 import sys
 import time
 
-from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, Jeu, attend, verifie
-from lecteur import Lecteur, cellule_dite
+from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
+from lecteur import cellule_dite, principal
 
 
 class Clavier:
@@ -92,11 +90,22 @@ class Clavier:
         self.touche("Return")
         attend(lambda: not self.jeu._boite_ouverte(), "the box to close")
 
+    def alt(self, lettre):
+        """Alt and a letter, the Alt held a moment first: a key Orca is slow
+        to pass on reaches the window late, while the letter's shortcut acts
+        at once, and an Alt arriving after the letter looks like Alt alone,
+        which closes the menu the letter opened."""
+        self.lecteur.marque()
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", lettre], check=True)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
     def menu(self, ouvre, item, nom):
         """A menu item by its access keys: Alt and the menu's letter, then,
         once the menu shows, the item's letter."""
         for essai in range(3):
-            self.touche(ouvre)
+            self.alt(ouvre.split("+")[1])
             try:
                 attend(lambda: self.jeu._item_visible(nom), "the menu item " + nom, 3)
                 break
@@ -331,35 +340,7 @@ def scenario(k):
 
 
 def main():
-    if importlib.util.find_spec("orca") is None:
-        print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
-        return 77
-    p = argparse.ArgumentParser()
-    p.add_argument("exe")
-    p.add_argument("--photos", default="")
-    p.add_argument("--journal", default="", help="keep Orca's whole debug log here")
-    args = p.parse_args()
-    lecteur = Lecteur(args.journal or None)
-    jeu = None
-    try:
-        jeu = Jeu(args.exe, args.photos)
-
-        def pas_de_souris(*_):
-            raise Echec("this test plays without the mouse")
-        jeu.b.clic = pas_de_souris
-        subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
-        scenario(Clavier(jeu, lecteur))
-    except Echec as e:
-        if jeu:
-            jeu.photo("clavier-echec")
-        print("FAILED:", e)
-        return 1
-    finally:
-        if jeu and jeu.processus.poll() is None:
-            jeu.processus.kill()
-        lecteur.arrete()
-    print("1 passed, 0 failed")
-    return 0
+    return principal("clavier-echec", lambda jeu, lecteur: scenario(Clavier(jeu, lecteur)))
 
 
 if __name__ == "__main__":

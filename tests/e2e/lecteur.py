@@ -4,6 +4,8 @@
 here, each utterance written as a line to a file that the desktop tests
 read back. Run inside session.sh, which provides DISPLAY and the buses."""
 
+import argparse
+import importlib.util
 import os
 import re
 import shutil
@@ -11,7 +13,7 @@ import subprocess
 import tempfile
 import time
 
-from bureau import Echec, attend
+from bureau import Echec, Jeu, attend
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
@@ -131,3 +133,49 @@ class Lecteur:
             except subprocess.TimeoutExpired:
                 self.processus.kill()
         shutil.rmtree(self.dossier, ignore_errors=True)
+
+
+def principal(photo, scenario, bilan=None):
+    """What a desktop test played by keys beside Orca runs: the game's path,
+    --photos and --journal (Orca's whole debug log) read from the command
+    line; Orca and the game started, the game given the keyboard and the
+    mouse kept away; scenario(jeu, lecteur) played; bilan(), if given,
+    printed whatever happened; both ended. Returns the exit status: 77
+    without Orca, 1 on a failure, with a screenshot named photo."""
+    if importlib.util.find_spec("orca") is None:
+        print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
+        return 77
+    p = argparse.ArgumentParser()
+    p.add_argument("exe")
+    p.add_argument("--photos", default="")
+    p.add_argument("--journal", default="", help="keep Orca's whole debug log here")
+    args = p.parse_args()
+    lecteur = Lecteur(args.journal or None)
+    jeu = None
+    try:
+        jeu = Jeu(args.exe, args.photos)
+
+        def pas_de_souris(*_):
+            raise Echec("this test plays without the mouse")
+        jeu.b.clic = pas_de_souris
+        subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
+        scenario(jeu, lecteur)
+    except (Echec, OSError, subprocess.CalledProcessError) as e:
+        # A game that does not start, or a key that cannot be sent, fails
+        # the test as a wrong answer does.
+        if jeu:
+            jeu.photo(photo)
+        if bilan:
+            bilan()
+        print("FAILED:", e)
+        if jeu and jeu.processus.poll() is not None:
+            print("the game ended with status", jeu.processus.returncode)
+        return 1
+    finally:
+        if jeu and jeu.processus.poll() is None:
+            jeu.processus.kill()
+        lecteur.arrete()
+    if bilan:
+        bilan()
+    print("1 passed, 0 failed")
+    return 0

@@ -21,15 +21,14 @@ minutes in all.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
-import argparse
 import itertools
 import re
 import subprocess
 import sys
 import time
 
-from bureau import GAGNE, PERDU, Echec, Jeu
-from lecteur import Lecteur, cellule_dite
+from bureau import GAGNE, PERDU, Echec
+from lecteur import Lecteur, cellule_dite, principal
 
 DUREE_MAX = 12 * 60
 PARTIES_MAX = 40
@@ -502,42 +501,12 @@ def scenario(j):
 
 
 def main():
-    try:
-        import orca  # noqa: F401 the package alone: Orca itself runs in Lecteur
-    except ImportError:
-        print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
-        return 77
-    p = argparse.ArgumentParser()
-    p.add_argument("exe")
-    p.add_argument("--photos", default="")
-    p.add_argument("--journal", default="", help="keep Orca's whole debug log here")
-    args = p.parse_args()
-    lecteur = Lecteur(args.journal or None)
-    jeu = None
-    joueur = None
-    try:
-        jeu = Jeu(args.exe, args.photos)
-        joueur = Joueur(Oreille(lecteur))
-        subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
-        scenario(joueur)
-    except (Echec, OSError, subprocess.CalledProcessError) as e:
-        # A game that does not start, or a key that cannot be sent, fails
-        # the test as a wrong answer does.
-        if jeu:
-            jeu.photo("oreille-echec")
-        if joueur:
-            joueur.resume()
-        print("FAILED:", e)
-        if jeu and jeu.processus.poll() is not None:
-            print("the game ended with status", jeu.processus.returncode)
-        return 1
-    finally:
-        if jeu and jeu.processus.poll() is None:
-            jeu.processus.kill()
-        lecteur.arrete()
-    joueur.resume()
-    print("1 passed, 0 failed")
-    return 0
+    joueurs = []
+
+    def partie(jeu, lecteur):
+        joueurs.append(Joueur(Oreille(lecteur)))
+        scenario(joueurs[0])
+    return principal("oreille-echec", partie, lambda: joueurs and joueurs[0].resume())
 
 
 if __name__ == "__main__":
