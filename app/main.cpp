@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Affichage.h"
-#include "GardeAffichage.h"
-#include "GenerateurHorloge.h"
-#include "Images.h"
-#include "Module1.h"
-#include "QtAffichageModal.h"
-#include "QtBoiteMessage.h"
-#include "QtFinProgramme.h"
-#include "QtMinuterie.h"
-#include "TivD.h"
-#include "Traductions.h"
+#include "platform/services/Affichage.h"
+#include "platform/services/GardeAffichage.h"
+#include "board/GenerateurHorloge.h"
+#include "assets/Images.h"
+#include "board/Module1.h"
+#include "platform/services/QtAffichageModal.h"
+#include "platform/services/QtBoiteMessage.h"
+#include "platform/services/QtFinProgramme.h"
+#include "platform/services/QtMinuterie.h"
+#include "window/TivD.h"
+#include "platform/services/Traductions.h"
 
 #include <QApplication>
 #include <QTranslator>

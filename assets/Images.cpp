@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Images.h"
+#include "assets/Images.h"
 
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <map>
 

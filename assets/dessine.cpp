@@ -3,7 +3,7 @@
 // Draws the game's pictures into the folder given on the command line:
 //     dessine_images assets/images
 // The build's "images" target runs it on the source tree.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // The new-game button's picture: a dark, green-tinted photograph of someone
 // in dark glasses with both hands raised to the head, in front of green
 // streaks, inside black margins. The button shows only its middle.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // The backdrop: streams of small glyphs falling on a black ground, bright at
 // the head and darkening along the trail, and a few phrases spelt downwards
 // in larger capitals.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QPainter>
 #include <QString>

@@ -3,7 +3,7 @@
 // The window icon: a black ball with a bright-green splash across it and a
 // white highlight, a grey rim with dark-blue specks, and its grey shadow
 // falling to the lower left. One design at every size.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QPainter>
 #include <QPainterPath>

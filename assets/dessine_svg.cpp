@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icon as a scalable picture, for the desktop entry: the same painting
 // as every other size, recorded by Qt's SVG module.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QBuffer>
 #include <QPainter>

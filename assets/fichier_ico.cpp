@@ -3,7 +3,7 @@
 // A Windows .ico: the 16-colour 32 x 32 picture as a 4-bit bitmap with its
 // transparency mask, so that every version of Windows reads it, then the
 // larger full-colour sizes as PNG.
-#include "Dessin.h"
+#include "assets/Dessin.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Memoire.h"
+#include "base/Memoire.h"
 
-#include "WindowsAllege.h"
+#include "base/WindowsAllege.h"
 
 #include <algorithm>
 #include <fstream>

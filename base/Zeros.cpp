@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Zeros.h"
+#include "base/Zeros.h"
 
-#include "RefusAllocation.h"
-#include "WindowsAllege.h"
+#include "base/RefusAllocation.h"
+#include "base/WindowsAllege.h"
 
 #include <algorithm>
 #include <cstdint>

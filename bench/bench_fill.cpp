@@ -10,14 +10,14 @@
 // fill, as on a board whose mines were placed all over it, so
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
-#include "Accessibilite.h"
-#include "JeuFactice.h"
-#include "GenerateurHorloge.h"
-#include "Grille.h"
-#include "MemoireFraiche.h"
-#include "Module1.h"
-#include "Processus.h"
-#include "TivD.h"
+#include "bench/Accessibilite.h"
+#include "tests/fakes/JeuFactice.h"
+#include "board/GenerateurHorloge.h"
+#include "platform/grille/Grille.h"
+#include "bench/MemoireFraiche.h"
+#include "board/Module1.h"
+#include "bench/Processus.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole new game in the window (board, grid and window sizes), and
 // painting a screenful of the grid, offscreen.
-#include "Fakes.h"
-#include "GenerateurHorloge.h"
-#include "Grille.h"
-#include "Processus.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "tests/fakes/Fakes.h"
+#include "board/GenerateurHorloge.h"
+#include "platform/grille/Grille.h"
+#include "bench/Processus.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,14 +7,14 @@
 // fill again with Qt's accessibility on, its events read as a bridge would.
 // Each phase resets the kernel's peak-resident mark first, so "pic_Mio" is
 // the phase's own high-water mark (the process's resident size included).
-#include "Accessibilite.h"
-#include "JeuFactice.h"
-#include "GenerateurHorloge.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "Processus.h"
-#include "MemoireFraiche.h"
-#include "TivD.h"
+#include "bench/Accessibilite.h"
+#include "tests/fakes/JeuFactice.h"
+#include "board/GenerateurHorloge.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "bench/Processus.h"
+#include "bench/MemoireFraiche.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QApplication>

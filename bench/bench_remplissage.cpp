@@ -3,12 +3,12 @@
 // The fill and the end-of-game marks alone, on plain storage: a board
 // without mines opened by one press, and beside it what memory itself
 // allows: fresh zeroed storage of the same bytes written once.
-#include "MarquesFin.h"
-#include "MemoireFraiche.h"
-#include "Processus.h"
-#include "Remplissage.h"
-#include "Terrain.h"
-#include "Zeros.h"
+#include "board/MarquesFin.h"
+#include "bench/MemoireFraiche.h"
+#include "bench/Processus.h"
+#include "board/Remplissage.h"
+#include "board/Terrain.h"
+#include "base/Zeros.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DerniereCellule.h"
+#include "board/DerniereCellule.h"
 
 #include <cstdlib>
 #include <deque>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MarquesFin.h"
+#include "board/MarquesFin.h"
 
-#include "Mots.h"
+#include "board/Mots.h"
 
 #include <algorithm>
 #include <cstring>

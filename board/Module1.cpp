@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Module1.h"
+#include "board/Module1.h"
 
-#include "Zeros.h"
+#include "base/Zeros.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Generateur.h"
-#include "Terrain.h"
+#include "board/Generateur.h"
+#include "board/Terrain.h"
 
 #include <cstdint>
 

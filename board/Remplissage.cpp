@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Remplissage.h"
+#include "board/Remplissage.h"
 
-#include "Mots.h"
+#include "board/Mots.h"
 
 #include <algorithm>
 #include <cstring>

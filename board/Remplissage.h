@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Terrain.h"
-#include "VueCellules.h"
+#include "board/Terrain.h"
+#include "board/VueCellules.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Charte.h"
+#include "design/Charte.h"
 
-#include "Grille.h"
-#include "Images.h"
-#include "PixelsAppareil.h"
+#include "platform/grille/Grille.h"
+#include "assets/Images.h"
+#include "platform/ecran/PixelsAppareil.h"
 
 #include <QAbstractButton>
 #include <QLabel>

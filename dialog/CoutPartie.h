@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CoutRemplissage.h"
-#include "Grille.h"
-#include "Terrain.h"
+#include "board/CoutRemplissage.h"
+#include "platform/grille/Grille.h"
+#include "board/Terrain.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Formperso.h"
+#include "dialog/Formperso.h"
 
-#include "Charte.h"
-#include "Conversions.h"
-#include "CoutPartie.h"
-#include "Ecran.h"
-#include "Grille.h"
-#include "Images.h"
-#include "TitreEntier.h"
-#include "Twips.h"
+#include "design/Charte.h"
+#include "platform/services/Conversions.h"
+#include "dialog/CoutPartie.h"
+#include "platform/ecran/Ecran.h"
+#include "platform/grille/Grille.h"
+#include "assets/Images.h"
+#include "platform/ecran/TitreEntier.h"
+#include "platform/ecran/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

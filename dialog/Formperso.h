@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Memoire.h"
-#include "Module1.h"
-#include "Services.h"
+#include "base/Memoire.h"
+#include "board/Module1.h"
+#include "platform/services/Services.h"
 
 #include <QDialog>
 

@@ -14,8 +14,8 @@
 // that is not a move leaves it where it was. Each input is tried with its
 // own screenful and with the extremes, which random bytes seldom reach:
 // one row, the board's rows, and the most an int holds.
-#include "Clavier.h"
-#include "Faute.h"
+#include "platform/grille/Clavier.h"
+#include "fuzz/Faute.h"
 
 #include <algorithm>
 #include <climits>

@@ -16,9 +16,9 @@
 //   the clock's two digits read back as well;
 // - a number written as text is plain decimal, without a point when it is
 //   whole, and reads back as exactly the same number.
-#include "Conversions.h"
-#include "Faute.h"
-#include "Litteral.h"
+#include "platform/services/Conversions.h"
+#include "fuzz/Faute.h"
+#include "fuzz/Litteral.h"
 
 #include <QString>
 

@@ -14,13 +14,13 @@
 // French, naming the box at fault, with the focus put in that box. One
 // dialog serves the whole run, as one stays open through a player's
 // refusals: building one per input would cost more than its checks.
-#include "Conversions.h"
-#include "Fakes.h"
-#include "Faute.h"
-#include "Formperso.h"
-#include "GenerateurFixe.h"
-#include "Litteral.h"
-#include "Module1.h"
+#include "platform/services/Conversions.h"
+#include "tests/fakes/Fakes.h"
+#include "fuzz/Faute.h"
+#include "dialog/Formperso.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "fuzz/Litteral.h"
+#include "board/Module1.h"
 
 #include <QApplication>
 #include <QLineEdit>

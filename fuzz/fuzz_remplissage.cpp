@@ -18,11 +18,11 @@
 // ends, and report an area holding every cell it changed. Then the marks of
 // the end: a covered mine shows "#", a flag without a mine "X", every other
 // cell what it showed; the count and the area reported hold them all.
-#include "DerniereCellule.h"
-#include "Faute.h"
-#include "MarquesFin.h"
-#include "Remplissage.h"
-#include "RemplissageReference.h"
+#include "board/DerniereCellule.h"
+#include "fuzz/Faute.h"
+#include "board/MarquesFin.h"
+#include "board/Remplissage.h"
+#include "tests/RemplissageReference.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,10 +5,10 @@
 // What must hold after any press between the board, the grid, the counters,
 // the clock and the messages. A test plays its presses through here, and
 // each one is checked against the whole grid.
-#include "Fakes.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "tests/fakes/Fakes.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <QLabel>
 #include <QTest>

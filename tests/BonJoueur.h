@@ -13,7 +13,7 @@
 // it lacks makes them all mines; and of two counts whose unproven cells
 // nest, the difference of what they lack tells the cells of one not in the
 // other.
-#include "Grille.h"
+#include "platform/grille/Grille.h"
 
 #include <algorithm>
 #include <cstdint>

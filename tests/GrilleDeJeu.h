@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Grille.h"
+#include "platform/grille/Grille.h"
 
 // A grid of rows x cols cells of 250 twips, sized and shown the way a new
 // game sizes it.

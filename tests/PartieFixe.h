@@ -4,12 +4,12 @@
 
 // A window on a board drawn in the test: '*' is a mine, any other character
 // a cell without one. The game is started as usual and its board replaced.
-#include "Conversions.h"
-#include "JeuFactice.h"
-#include "GenerateurHorloge.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "platform/services/Conversions.h"
+#include "tests/fakes/JeuFactice.h"
+#include "board/GenerateurHorloge.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QLabel>

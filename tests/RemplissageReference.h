@@ -5,8 +5,8 @@
 // The fill that goes cell by cell, and the board and grid codes it works
 // on: what the fast fill and the end-of-game marks are held to, by the unit
 // tests and by the fuzzing of the fill.
-#include "Terrain.h"
-#include "VueCellules.h"
+#include "board/Terrain.h"
+#include "board/VueCellules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look: where every control sits, its fonts and colours,
 // and what the window shows once drawn.
-#include "Fond.h"
-#include "Grille.h"
-#include "Images.h"
-#include "JeuFactice.h"
-#include "Twips.h"
+#include "window/Fond.h"
+#include "platform/grille/Grille.h"
+#include "assets/Images.h"
+#include "tests/fakes/JeuFactice.h"
+#include "platform/ecran/Twips.h"
 
 #include <QAction>
 #include <QApplication>

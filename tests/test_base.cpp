@@ -4,10 +4,10 @@
 // free memory, and the stand-in for a machine without room. Built and run
 // for Windows as well, where the storage and the memory come from other
 // calls.
-#include "Memoire.h"
-#include "PagesPretes.h"
-#include "RefusAllocation.h"
-#include "Zeros.h"
+#include "base/Memoire.h"
+#include "base/PagesPretes.h"
+#include "base/RefusAllocation.h"
+#include "base/Zeros.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: sizes per level, mine placement and neighbour counts.
-#include "GenerateurRejoue.h"
-#include "GenerateurHorloge.h"
-#include "Module1.h"
+#include "tests/fakes/GenerateurRejoue.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
 
 #include <gtest/gtest.h>
 

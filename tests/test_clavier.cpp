@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the grid: moves of the keyboard position and the two presses,
 // at the edges and corners of a board.
-#include "Clavier.h"
+#include "platform/grille/Clavier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number and text conversions used by the labels, cells and text boxes.
-#include "Conversions.h"
+#include "platform/services/Conversions.h"
 
 #include <gtest/gtest.h>
 

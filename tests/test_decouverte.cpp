@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering: one cell, the flood fill, the loss and the end-of-game marks.
-#include "GrilleAccessible.h"
-#include "PartieFixe.h"
+#include "platform/accessibilite/GrilleAccessible.h"
+#include "tests/PartieFixe.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting where no window can open: one line for the player, a failure
 // status, and no abort.
-#include "Affichage.h"
+#include "platform/services/Affichage.h"
 
 #include <QProcess>
 

@@ -3,11 +3,11 @@
 // The board and the pictures on a screen of 125 %, 150 %, 200 % or more:
 // CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
 // once at 100 %, where every rule below must hold as well.
-#include "Grille.h"
-#include "GrilleDeJeu.h"
-#include "Dessin.h"
-#include "Images.h"
-#include "Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/GrilleDeJeu.h"
+#include "assets/Dessin.h"
+#include "assets/Images.h"
+#include "platform/ecran/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

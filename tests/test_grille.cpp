@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
-#include "Grille.h"
-#include "GrilleDeJeu.h"
-#include "Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/GrilleDeJeu.h"
+#include "platform/ecran/Twips.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
-#include "Grille.h"
-#include "GrilleDeJeu.h"
-#include "GrilleAccessible.h"
-#include "CelluleAccessible.h"
+#include "platform/grille/Grille.h"
+#include "tests/GrilleDeJeu.h"
+#include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/accessibilite/CelluleAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // The grid from the keyboard: the keys move a keyboard position of their own
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
-#include "Grille.h"
-#include "GrilleDeJeu.h"
+#include "platform/grille/Grille.h"
+#include "tests/GrilleDeJeu.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,10 +5,10 @@
 // against the whole grid. Games are won by uncovering and by flags, and the
 // states deep into a game are reached: large fills, flags over counts, cells
 // covered again, a flag win played on.
-#include "Arbitre.h"
-#include "BonJoueur.h"
-#include "GenerateurFixe.h"
-#include "JeuFactice.h"
+#include "tests/Arbitre.h"
+#include "tests/BonJoueur.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "tests/fakes/JeuFactice.h"
 
 #include <QAction>
 #include <QCoreApplication>

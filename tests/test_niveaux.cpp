@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three fixed levels and quitting.
-#include "Grille.h"
-#include "JeuFactice.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/JeuFactice.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
-#include "JeuFactice.h"
-#include "GenerateurHorloge.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "tests/fakes/JeuFactice.h"
+#include "board/GenerateurHorloge.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
-#include "Arbitre.h"
-#include "JeuFactice.h"
-#include "GenerateurFixe.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "tests/Arbitre.h"
+#include "tests/fakes/JeuFactice.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QLabel>

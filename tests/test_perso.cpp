@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom level: its command, the dialog's defaults, what "Confirmer"
 // stores and what it refuses, and the dialog's look.
-#include "JeuFactice.h"
-#include "Formperso.h"
-#include "Images.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "TivD.h"
-#include "Twips.h"
+#include "tests/fakes/JeuFactice.h"
+#include "dialog/Formperso.h"
+#include "assets/Images.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
+#include "platform/ecran/Twips.h"
 
 #include <QAccessible>
 #include <QAction>

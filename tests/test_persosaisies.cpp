@@ -6,11 +6,11 @@
 // one message names the box at fault, and the dialog stays open with the
 // focus in that box. What should happen is worked out again here from the
 // rules, not by the dialog's own code.
-#include "Fakes.h"
-#include "Formperso.h"
-#include "GenerateurFixe.h"
-#include "Module1.h"
-#include "TextesAuHasard.h"
+#include "tests/fakes/Fakes.h"
+#include "dialog/Formperso.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "board/Module1.h"
+#include "tests/TextesAuHasard.h"
 
 #include <QApplication>
 #include <QClipboard>

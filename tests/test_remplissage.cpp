@@ -4,12 +4,12 @@
 // the fill that goes cell by cell: the same cells, the same count, and the
 // same last cell looked at, on random boards and on shapes built to trip a
 // fill that takes shortcuts.
-#include "DerniereCellule.h"
-#include "MarquesFin.h"
-#include "RefusAllocation.h"
-#include "Remplissage.h"
-#include "RemplissageReference.h"
-#include "Terrain.h"
+#include "board/DerniereCellule.h"
+#include "board/MarquesFin.h"
+#include "base/RefusAllocation.h"
+#include "board/Remplissage.h"
+#include "tests/RemplissageReference.h"
+#include "board/Terrain.h"
 
 #include <gtest/gtest.h>
 

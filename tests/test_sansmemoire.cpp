@@ -4,13 +4,13 @@
 // game is refused at each of its requests for large storage in turn: each
 // time the game in progress must stay exactly as it was, and the player is
 // told once.
-#include "CoutPartie.h"
-#include "Formperso.h"
-#include "GenerateurFixe.h"
-#include "Grille.h"
-#include "JeuFactice.h"
-#include "RefusAllocation.h"
-#include "TivD.h"
+#include "dialog/CoutPartie.h"
+#include "dialog/Formperso.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/JeuFactice.h"
+#include "base/RefusAllocation.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QLabel>

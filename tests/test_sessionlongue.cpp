@@ -5,13 +5,13 @@
 // in turn and played a little. Between games the program must come back to
 // where it was: no memory kept from earlier games, no timer, object, file or
 // mapping left behind.
-#include "Fakes.h"
-#include "Formperso.h"
-#include "GenerateurFixe.h"
-#include "Grille.h"
-#include "Module1.h"
-#include "QtMinuterie.h"
-#include "TivD.h"
+#include "tests/fakes/Fakes.h"
+#include "dialog/Formperso.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "platform/grille/Grille.h"
+#include "board/Module1.h"
+#include "platform/services/QtMinuterie.h"
+#include "window/TivD.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the player's language; the game's never change.
 // This program runs with a French system locale (see CMakeLists.txt).
-#include "Traductions.h"
+#include "platform/services/Traductions.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

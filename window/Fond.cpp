@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fond.h"
+#include "window/Fond.h"
 
-#include "Charte.h"
+#include "design/Charte.h"
 
 #include <QPaintEvent>
 #include <QPainter>

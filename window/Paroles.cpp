@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Paroles.h"
+#include "window/Paroles.h"
 
-#include "Conversions.h"
+#include "platform/services/Conversions.h"
 
 #include <cmath>
 

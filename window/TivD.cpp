@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "BoutonImage.h"
-#include "Charte.h"
-#include "Ecran.h"
-#include "Fond.h"
-#include "Grille.h"
-#include "Images.h"
-#include "Twips.h"
+#include "platform/controles/BoutonImage.h"
+#include "design/Charte.h"
+#include "platform/ecran/Ecran.h"
+#include "window/Fond.h"
+#include "platform/grille/Grille.h"
+#include "assets/Images.h"
+#include "platform/ecran/Twips.h"
 
 #include <QAction>
 #include <QEvent>

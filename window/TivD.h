@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "BoutonImage.h"
-#include "Compteur.h"
-#include "Memoire.h"
-#include "PagesPretes.h"
-#include "Module1.h"
-#include "Services.h"
-#include "VueCellules.h"
+#include "platform/controles/BoutonImage.h"
+#include "platform/controles/Compteur.h"
+#include "base/Memoire.h"
+#include "base/PagesPretes.h"
+#include "board/Module1.h"
+#include "platform/services/Services.h"
+#include "board/VueCellules.h"
 
 #include <QMainWindow>
 #include <QString>

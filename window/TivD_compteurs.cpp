@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counters by ear: what they show, said when the player asks.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
-#include "Grille.h"
-#include "Paroles.h"
+#include "platform/services/Conversions.h"
+#include "platform/grille/Grille.h"
+#include "window/Paroles.h"
 
 void TivD::grille_DemandeCompteurs()
 {

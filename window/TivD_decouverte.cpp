@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering cells: the flood fill, one cell, and the end-of-game display.
 // The grid's text is the only record of what the player sees in a cell.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
-#include "DerniereCellule.h"
-#include "Grille.h"
-#include "MarquesFin.h"
-#include "Remplissage.h"
+#include "platform/services/Conversions.h"
+#include "board/DerniereCellule.h"
+#include "platform/grille/Grille.h"
+#include "board/MarquesFin.h"
+#include "board/Remplissage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: one second more at each tick of Timerdem while it runs.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
+#include "platform/services/Conversions.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three fixed levels and quitting.
-#include "TivD.h"
+#include "window/TivD.h"
 
 #include <QAction>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game: the load event, the new-game commands and initt.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
-#include "CoutPartie.h"
-#include "Grille.h"
-#include "Paroles.h"
+#include "platform/services/Conversions.h"
+#include "dialog/CoutPartie.h"
+#include "platform/grille/Grille.h"
+#include "window/Paroles.h"
 
 #include <QAction>
 #include <QLabel>

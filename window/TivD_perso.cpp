@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom level: its command opens the dialog, then starts the game.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
-#include "Formperso.h"
+#include "platform/services/Conversions.h"
+#include "dialog/Formperso.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A press on the board: the cell under the pointer, uncovering and the win
 // by uncovering, flags and the win by flags.
-#include "TivD.h"
+#include "window/TivD.h"
 
-#include "Conversions.h"
-#include "Grille.h"
-#include "Paroles.h"
+#include "platform/services/Conversions.h"
+#include "platform/grille/Grille.h"
+#include "window/Paroles.h"
 
 #include <QLabel>
 

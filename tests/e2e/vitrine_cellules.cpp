@@ -4,7 +4,7 @@
 // of seven, for the desktop test that reads them back through the
 // accessibility bus as a screen reader or a tool does: a game cannot be made
 // to show a cell with eight mines around it on demand.
-#include "Grille.h"
+#include "platform/grille/Grille.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Generateur.h"
+#include "board/Generateur.h"
 
 #include <cstddef>
 #include <stdexcept>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Fakes.h"
-#include "GenerateurHorloge.h"
-#include "Module1.h"
-#include "TivD.h"
+#include "tests/fakes/Fakes.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
+#include "window/TivD.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,6 @@
 // to refuse. Never compiled.
 #pragma once
 
-#include "Grille.h"
+#include "platform/grille/Grille.h"
 
 #include <QString>

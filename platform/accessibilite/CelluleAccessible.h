@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/accessibilite/TexteLu.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+class Grille;
+
+// One cell of the grid as a screen reader sees it: its place and state in
+// words as its name, its exact text ("", "$", "3"...) through the text
+// interface, its place on screen, whether it is the current cell, and the
+// two presses. Cells are not objects of their own, so the grid's table
+// interface makes these on demand and owns them.
+//
+// A cell is an item of the board, not a table cell, for the screen reader:
+// Orca reads a table cell's text rather than its name ("dollar" for a
+// flag), and at its default settings the whole row at every move up or
+// down. An item is read by its name alone, one cell per move.
+class CelluleAccessible : public QAccessibleInterface,
+                          public QAccessibleTableCellInterface,
+                          public QAccessibleActionInterface,
+                          public TexteLu {
+public:
+    CelluleAccessible(Grille* grille, int row, int col);
+
+    // What a cell's text means, in words: "couverte", "drapeau",
+    // "2 mines autour"...
+    static QString etat(const QString& texte);
+    static const QString& decouvrir();
+    static const QString& drapeau();
+
+    // QAccessibleInterface
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    // The text interface's own text(start, end) stays in view beside it.
+    using TexteLu::text;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_col; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // TexteLu: the text the cell shows.
+    QString texteLu() const override;
+
+    Grille* grille() const { return m_grille; }
+
+    // The grid has made another interface for this cell: this one no
+    // longer says anything of it, so a screen reader that was on it takes
+    // the new one for another object.
+    void retire() { m_retiree = true; }
+
+private:
+    QPointer<Grille> m_grille;
+    int m_row;
+    int m_col;
+    bool m_retiree = false;
+};

@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibilite/GrilleAccessible.h"
+
+#include "platform/accessibilite/CelluleAccessible.h"
+#include "platform/grille/Grille.h"
+#include "platform/accessibilite/SignalementAccessible.h"
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+GrilleAccessible::Auditeur auditeur = nullptr;
+
+} // namespace
+
+void GrilleAccessible::remplaceAuditeur(Auditeur nouveau)
+{
+    auditeur = nouveau;
+}
+
+bool GrilleAccessible::ecoute()
+{
+    return auditeur || QAccessible::isActive();
+}
+
+void GrilleAccessible::annonce(QAccessibleEvent* event)
+{
+    if (auditeur)
+        auditeur(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+GrilleAccessible::GrilleAccessible(Grille* grille)
+    : QAccessibleWidget(grille, QAccessible::Table)
+    , m_ecoute(std::make_unique<QObject>())
+    , m_signalement(new SignalementAccessible(grille))
+    , m_idSignalement(QAccessible::registerAccessibleInterface(m_signalement))
+{
+    // A new game or a new size makes other cells: the ones made for the old
+    // board go, whether or not a screen reader is listening.
+    QObject::connect(grille, &Grille::cellulesRemplacees, m_ecoute.get(), [this] {
+        oublieCellules();
+        // What was still to be said of the old cells goes with them.
+        m_bilan.reset();
+        m_bilanEnAttente.reset();
+        m_redireEnAttente = false;
+        if (ecoute()) {
+            QAccessibleTableModelChangeEvent event(this->grille(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            annonce(&event);
+        }
+    });
+    // A fill or the end of a game writes up to a whole board at once: a
+    // screen reader hears of it as one change of the table.
+    QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(),
+                     [this](int ligne0, int colonne0, int ligne1, int colonne1) {
+                         if (!ecoute())
+                             return;
+                         QAccessibleTableModelChangeEvent event(
+                             this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
+                         event.setFirstRow(ligne0);
+                         event.setFirstColumn(colonne0);
+                         event.setLastRow(ligne1);
+                         event.setLastColumn(colonne1);
+                         annonce(&event);
+                     });
+    // A finished board is still read, and says it takes no presses.
+    QObject::connect(grille, &Grille::accepteChange, m_ecoute.get(), [this] {
+        if (!ecoute())
+            return;
+        QAccessible::State change;
+        change.readOnly = true;
+        QAccessibleStateChangeEvent event(this->grille(), change);
+        annonce(&event);
+    });
+    QAccessible::installActivationObserver(this);
+    suitLesChangements(ecoute());
+}
+
+GrilleAccessible::~GrilleAccessible()
+{
+    QAccessible::removeActivationObserver(this);
+    m_ecoute.reset();
+    oublieCellules();
+    QAccessible::deleteAccessibleInterface(m_idSignalement);
+}
+
+Grille* GrilleAccessible::grille() const
+{
+    return static_cast<Grille*>(widget());
+}
+
+void GrilleAccessible::accessibilityActiveChanged(bool)
+{
+    suitLesChangements(ecoute());
+}
+
+void GrilleAccessible::suitLesChangements(bool actif)
+{
+    if (!actif) {
+        for (const auto& connexion : std::as_const(m_suivi))
+            QObject::disconnect(connexion);
+        m_suivi.clear();
+        return;
+    }
+    Grille* g = grille();
+    if (!m_suivi.isEmpty() || !g)
+        return;
+    m_suivi.append(QObject::connect(g, &Grille::texteChange, m_ecoute.get(),
+                                    [this](int row, int col) { texteChange(row, col); }));
+    m_suivi.append(QObject::connect(g, &Grille::celluleClavier, m_ecoute.get(), [this] {
+        m_focusEnAttente = true;
+        planifie();
+    }));
+    m_suivi.append(QObject::connect(g, &Grille::annonceDemandee, m_ecoute.get(),
+                                    [this](const QString& texte) {
+                                        m_bilanEnAttente = texte;
+                                        planifie();
+                                    }));
+    m_suivi.append(QObject::connect(g, &Grille::pressionFaite, m_ecoute.get(), [this] {
+        m_redireEnAttente = true;
+        planifie();
+    }));
+    m_suivi.append(QObject::connect(g, &Grille::signalementDemande, m_ecoute.get(),
+                                    [this](const QString& texte) { signale(texte); }));
+}
+
+void GrilleAccessible::oublieCellules()
+{
+    for (const auto& [cle, id] : m_cellules)
+        QAccessible::deleteAccessibleInterface(id);
+    m_cellules.clear();
+    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void GrilleAccessible::texteChange(int row, int col)
+{
+    if (!ecoute())
+        return;
+    // A fill writes millions of cells: only those a screen reader has
+    // already met are worth telling it about.
+    if (m_cellules.empty())
+        return;
+    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    if (it == m_cellules.end())
+        return;
+    QAccessibleEvent event(QAccessible::accessibleInterface(it->second), QAccessible::NameChanged);
+    annonce(&event);
+}
+
+void GrilleAccessible::signale(const QString& texte)
+{
+    if (!ecoute())
+        return;
+    m_signalement->setMessage(texte);
+    QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
+    annonce(&event);
+}
+
+void GrilleAccessible::planifie()
+{
+    if (m_envoiEnAttente)
+        return;
+    m_envoiEnAttente = true;
+    QMetaObject::invokeMethod(m_ecoute.get(), [this] { envoie(); }, Qt::QueuedConnection);
+}
+
+void GrilleAccessible::envoie()
+{
+    m_envoiEnAttente = false;
+    Grille* g = grille();
+    // A message box that the press opened has the focus, or is about to
+    // take it, and says its own text: what the press changed waits until
+    // the press is over and the board has the focus back.
+    if (!ecoute() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
+        return;
+    const bool focus = std::exchange(m_focusEnAttente, false);
+    const bool redire = std::exchange(m_redireEnAttente, false);
+    const std::optional<QString> bilan = std::exchange(m_bilanEnAttente, std::nullopt);
+    if (!focus && !redire && !bilan)
+        return;
+    // The cells replaced last time: the screen reader has moved on from them.
+    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
+        QAccessible::deleteAccessibleInterface(id);
+    const int row = g->ligneClavier();
+    const int col = g->colonneClavier();
+    // A summary lasts until the next press or move.
+    if (m_bilan) {
+        const Bilan ancien = *std::exchange(m_bilan, std::nullopt);
+        renouvelle(ancien.row, ancien.col);
+    }
+    if (bilan)
+        m_bilan = Bilan{row, col, *bilan};
+    if (redire || bilan)
+        renouvelle(row, col);
+    QAccessibleEvent event(g, QAccessible::Focus);
+    event.setChild(int(std::int64_t(row) * g->Cols() + col));
+    annonce(&event);
+}
+
+void GrilleAccessible::renouvelle(int row, int col)
+{
+    // The next query makes the cell afresh, under another id. The old one
+    // stays a while, nameless: a screen reader that finds the cell it was
+    // on gone takes the new one for a table just entered, and says the
+    // table again; one that finds it with the same name takes the new one
+    // for the same cell, and says nothing.
+    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    if (it == m_cellules.end())
+        return;
+    if (auto* cellule = dynamic_cast<CelluleAccessible*>(QAccessible::accessibleInterface(it->second)))
+        cellule->retire();
+    m_retirees.push_back(it->second);
+    m_cellules.erase(it);
+}
+
+QString GrilleAccessible::bilan(int row, int col) const
+{
+    return m_bilan && m_bilan->row == row && m_bilan->col == col ? m_bilan->texte : QString();
+}
+
+void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State GrilleAccessible::state() const
+{
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.readOnly = grille() && !grille()->accepteLesPressions();
+    return etat;
+}
+
+int GrilleAccessible::rowCount() const
+{
+    return grille() ? grille()->Rows() : 0;
+}
+
+int GrilleAccessible::columnCount() const
+{
+    return grille() ? grille()->Cols() : 0;
+}
+
+int GrilleAccessible::nombreDeCellules() const
+{
+    // The largest board, 32767 x 32767, still fits in an int.
+    return int(std::min<std::int64_t>(std::int64_t(rowCount()) * columnCount(), INT_MAX - 1));
+}
+
+int GrilleAccessible::childCount() const
+{
+    // The cells row by row, then the messages.
+    return nombreDeCellules() + 1;
+}
+
+QAccessibleInterface* GrilleAccessible::child(int index) const
+{
+    if (index == nombreDeCellules())
+        return m_signalement;
+    const int cols = columnCount();
+    if (index < 0 || cols == 0)
+        return nullptr;
+    return cellAt(index / cols, index % cols);
+}
+
+int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
+{
+    if (enfant && enfant == m_signalement)
+        return nombreDeCellules();
+    const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
+    if (!cellule || cellule->grille() != grille() || !cellule->isValid())
+        return -1;
+    return int(std::int64_t(cellule->rowIndex()) * columnCount() + cellule->columnIndex());
+}
+
+QAccessibleInterface* GrilleAccessible::cellAt(int row, int column) const
+{
+    Grille* g = grille();
+    if (!g || row < 0 || column < 0 || row >= g->Rows() || column >= g->Cols())
+        return nullptr;
+    const std::int64_t cle = std::int64_t(row) * g->Cols() + column;
+    const auto it = m_cellules.find(cle);
+    if (it != m_cellules.end()) {
+        if (QAccessibleInterface* connue = QAccessible::accessibleInterface(it->second))
+            return connue;
+        m_cellules.erase(it);
+    }
+    auto* cellule = new CelluleAccessible(g, row, column);
+    m_cellules.emplace(cle, QAccessible::registerAccessibleInterface(cellule));
+    return cellule;
+}
+
+QAccessibleInterface* GrilleAccessible::childAt(int x, int y) const
+{
+    Grille* g = grille();
+    if (!g)
+        return nullptr;
+    // A point of the screen's own pixels, as rect() gives them.
+    const QPoint ecran(x, y);
+    if (!g->rectEcran().contains(ecran))
+        return nullptr;
+    const QPoint p = g->depuisEcran(ecran);
+    const QRect vue = g->versEcran(QRect(QPoint(0, 0), g->viewport()->size() * g->ratioEcran()));
+    if (!vue.contains(ecran))
+        return nullptr;
+    const auto cellule = g->cellAtAppareil(p);
+    return cellule ? cellAt(cellule->row, cellule->col) : nullptr;
+}
+
+QRect GrilleAccessible::rect() const
+{
+    // The board in the screen's own pixels, as its cells.
+    Grille* g = grille();
+    return g && g->isVisible() ? g->rectEcran() : QAccessibleWidget::rect();
+}
+
+QAccessibleInterface* GrilleAccessible::focusChild() const
+{
+    Grille* g = grille();
+    if (!g || !g->hasFocus())
+        return nullptr;
+    return cellAt(g->ligneClavier(), g->colonneClavier());
+}
+
+int GrilleAccessible::selectedCellCount() const
+{
+    return rowCount() > 0 && columnCount() > 0 ? 1 : 0;
+}
+
+QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
+{
+    Grille* g = grille();
+    if (!g || selectedCellCount() == 0)
+        return {};
+    return {cellAt(g->Row(), g->Col())};
+}
+
+void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
+{
+    // New texts leave every cell where it was; any other change replaces
+    // the cells.
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+        oublieCellules();
+}

@@ -1,0 +1,348 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/grille/Axe.h"
+#include "platform/grille/TexteCellules.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+
+#include <algorithm>
+#include <optional>
+
+class QPainter;
+
+// The cell grid that shows the board: rows and columns of text cells with a
+// current cell, row heights and column widths in twips, and a MouseDown event
+// in twips from the top-left corner of the first cell. It paints itself and
+// only the cells in view, so a grid of 32767 x 32767 cells costs about a byte
+// a cell. A grid larger than the room it is given scrolls.
+class Grille : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int hauteurParDefaut = 240;
+    static constexpr int largeurParDefaut = 960;
+    // What a cell costs the grid in memory; rows and columns cost a few
+    // bytes each, not per cell.
+    static constexpr std::int64_t octetsParCase = TexteCellules::octetsParCase;
+
+    explicit Grille(QWidget* parent = nullptr);
+    ~Grille() override;
+
+    int Rows() const { return m_lignes.nombre(); }
+    void setRows(int rows);
+    int Cols() const { return m_colonnes.nombre(); }
+    void setCols(int cols);
+
+    // The current cell, which Text reads and writes.
+    // A fill moves the current cell over millions of cells between two
+    // paints: a move costs two stores, and the cells it left and reached
+    // are repainted once, when control is back in the event loop.
+    int Row() const { return m_row; }
+    void setRow(int row)
+    {
+        Q_ASSERT(row >= 0 && row < Rows());
+        if (unsigned(row) >= unsigned(Rows()))
+            row = std::clamp(row, 0, std::max(Rows() - 1, 0));
+        changeCourante(row, m_col);
+    }
+    int Col() const { return m_col; }
+    void setCol(int col)
+    {
+        Q_ASSERT(col >= 0 && col < Cols());
+        if (unsigned(col) >= unsigned(Cols()))
+            col = std::clamp(col, 0, std::max(Cols() - 1, 0));
+        changeCourante(m_row, col);
+    }
+
+    const QString& Text() const
+    {
+        return m_row < Rows() && m_col < Cols() ? m_textes.texte(m_row, m_col) : m_vide;
+    }
+    void setText(const QString& texte)
+    {
+        if (m_row >= Rows() || m_col >= Cols())
+            return;
+        m_textes.ecrit(m_row, m_col, texte);
+        redessineCellule(m_row, m_col);
+        if (ecoute(m_ecouteTexte))
+            emit texteChange(m_row, m_col);
+    }
+    // The text of any cell, without moving the current cell.
+    const QString& TextMatrix(int row, int col) const { return m_textes.texte(row, col); }
+    // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
+    bool estVide(int row, int col) const { return m_textes.estVide(row, col); }
+
+    // Waits until fresh cells of a large grid have their pages ready
+    // (TexteCellules), so that what the grid holds can be measured.
+    void attendsPagesPretes() { m_textes.attendsPagesPretes(); }
+
+    // Cells written in bulk, for passes over a whole board: every cell's
+    // code row by row, the code of a text, and the code a pass may mark
+    // cells with for a while (they show nothing meanwhile). A pass writes
+    // over covered cells and cells holding a text it was given the code of;
+    // then it says which cells it wrote, once.
+    std::uint8_t* codesCellules() { return m_textes.codes(); }
+    std::uint8_t codeDe(const QString& texte) { return m_textes.code(texte); }
+    static constexpr std::uint8_t codeReserve = TexteCellules::codeReserve;
+    struct Zone {
+        int ligne0;
+        int ligne1;
+        int colonne0;
+        int colonne1;
+    };
+    enum class Annonce { Silence, AuxAuditeurs };
+    // Repaints what of the zone is in view; with AuxAuditeurs, listeners
+    // hear of it once, as one change of the whole zone.
+    void cellulesEcrites(const Zone& zone, Annonce annonce);
+
+    // Every cell's text becomes "".
+    void Clear();
+
+    // Rows, Cols and Clear at once, in two steps, so that a new game can
+    // give up before it changes anything: preparing makes all the storage
+    // of the new size and may fail with std::bad_alloc, the grid left as
+    // it was; adopting then cannot fail.
+    TexteCellules::Vides prepareCellules(int rows, int cols);
+    void adopteCellules(TexteCellules::Vides cellules);
+
+    int RowHeight(int i) const { return m_lignes.taille(i); }
+    void setRowHeight(int i, int twips);
+    int ColWidth(int j) const { return m_colonnes.taille(j); }
+    void setColWidth(int j, int twips);
+
+    // Whether the grid takes presses, by the mouse, by a key or from a
+    // screen reader: a grid that takes none raises no MouseDown. The
+    // widget itself stays enabled, so that a board that takes no more
+    // presses can still be read from the keyboard and scrolled.
+    bool accepteLesPressions() const { return m_accepte; }
+    void setAccepteLesPressions(bool accepte);
+
+    // The outer size of the control in twips, as last set.
+    float Width() const { return m_largeur; }
+    void setWidth(float twips);
+    float Height() const { return m_hauteur; }
+    void setHeight(float twips);
+
+    // The most room, in pixels, the grid may take on screen; past it, it
+    // scrolls instead of growing.
+    void setPlaceMax(QSize pixels);
+
+    // The colours of the cells, of their text, of the current cell, of the
+    // lines between cells and of the area past the last row and column.
+    // The text's font is the widget's.
+    struct Couleurs {
+        QColor cellules{Qt::white};
+        QColor texte{Qt::black};
+        QColor courante{Qt::lightGray};
+        QColor lignes{Qt::gray};
+        QColor horsCellules{Qt::darkGray};
+        // The frame of the keyboard position, and its inner edge: two
+        // colours far apart, so it shows on any cell.
+        QColor cadre{Qt::black};
+        QColor cadreInterieur{Qt::white};
+    };
+    const Couleurs& couleurs() const { return m_couleurs; }
+    void setCouleurs(const Couleurs& couleurs);
+
+    // Geometry shared by painting, presses, scrolling and accessibility:
+    // a cell's rectangle in viewport coordinates, and the cell at a point.
+    // On a screen with more than one device pixel to the pixel, the
+    // rectangle is the smallest one of whole pixels that holds the cell.
+    QRect cellRect(int row, int col) const;
+    struct Cellule {
+        int row;
+        int col;
+    };
+    std::optional<Cellule> cellAt(QPoint viewportPoint) const;
+
+    // The same in the screen's device pixels. The cells are drawn from a
+    // whole device pixel, the viewport's top-left corner rounded to the
+    // nearest one (origineAppareil, from the window's top-left corner);
+    // rectangles and points below count from there.
+    double ratioEcran() const { return viewport()->devicePixelRatioF(); }
+    QPoint origineAppareil() const;
+    QRect cellRectAppareil(int row, int col) const;
+    std::optional<Cellule> cellAtAppareil(QPoint point) const;
+    // From those device pixels to the screen's and back, for a screen
+    // reader or a magnifier, which count in the screen's own pixels; and
+    // the whole grid there.
+    QRect versEcran(const QRect& appareil) const;
+    QPoint depuisEcran(QPoint ecran) const;
+    QRect rectEcran() const;
+
+    // Brings a cell into view.
+    void montreCellule(int row, int col);
+
+    // A press on a cell without the mouse, from a key or a screen reader's
+    // action: the MouseDown a mouse press at the cell's centre would give.
+    // Nothing while the grid takes no presses, as with the mouse.
+    enum class Bouton { Gauche = 1, Droit = 2 };
+    void presseCellule(int row, int col, Bouton bouton);
+    // Whether a press's MouseDown handler is still running, perhaps waiting
+    // in a message box it opened.
+    bool pressionEnCours() const { return m_pressionEnCours; }
+
+    // The keyboard position: the cell the keys act on and a screen reader
+    // follows. It is not the current cell, which the game moves over every
+    // cell it reads or writes: it starts on the top-left cell when the grid
+    // is cleared or given new cells, moves with the keys and goes where the
+    // mouse presses.
+    int ligneClavier() const { return m_ligneClavier; }
+    int colonneClavier() const { return m_colonneClavier; }
+    // Moves it, and scrolls it into view.
+    void placeClavier(int row, int col);
+    // Whether its frame is drawn (while the grid has the focus).
+    bool cadreClavierVisible() const { return m_cadre == Cadre::Visible; }
+
+    // Something for a screen reader to say with the cell just pressed, such
+    // as what a fill uncovered.
+    void annonce(const QString& texte) { emit annonceDemandee(texte); }
+    // Something for a screen reader to say on its own, whatever the cell.
+    void signale(const QString& texte) { emit signalementDemande(texte); }
+
+    QSize sizeHint() const override;
+
+signals:
+    // A mouse button went down over a grid that takes presses: button 1 left, 2 right,
+    // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the
+    // top-left corner of the first cell.
+    void MouseDown(int Button, int Shift, float X, float Y);
+    // A cell's text changed (for accessibility).
+    void texteChange(int row, int col);
+    // The current cell moved (for accessibility).
+    void celluleCouranteChange(int row, int col);
+    // The grid was resized or cleared: every cell may hold something else.
+    void cellulesRemplacees();
+    // Many cells were written at once, all within these rows and columns.
+    void cellulesChangees(int ligne0, int colonne0, int ligne1, int colonne1);
+    // Whether the grid takes presses changed.
+    void accepteChange(bool accepte);
+    // The keyboard position moved, or the grid took the focus: the cell a
+    // screen reader follows.
+    void celluleClavier(int row, int col);
+    void annonceDemandee(const QString& texte);
+    void signalementDemande(const QString& texte);
+    // A press on a cell by the mouse, a key or a screen reader's action is
+    // over, taken or refused: a screen reader says the cell again, changed
+    // or not.
+    void pressionFaite(int row, int col);
+    // The key of the counters: the player asks what they show.
+    void DemandeCompteurs();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The two signals below are emitted only while someone listens: a fill
+    // would otherwise pay for millions of emissions nobody receives.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
+private:
+    void appliqueTaille();
+    void majDefilement();
+    void differeDefilement();
+    void assureDefilement() const;
+    void majVue();
+    // A fill writes millions of cells and few of them show: only a cell in
+    // view asks for a repaint, and none while the whole view waits for one.
+    void redessineCellule(int row, int col)
+    {
+        if (m_defilementAJour && row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0
+            && col <= m_vueCol1)
+            repeintCellule(row, col);
+    }
+    void repeintCellule(int row, int col);
+    void changeCourante(int row, int col)
+    {
+        if (row == m_row && col == m_col)
+            return;
+        m_row = row;
+        m_col = col;
+        if (ecoute(m_ecouteCourante))
+            emit celluleCouranteChange(m_row, m_col);
+        if (!m_couranteEnAttente)
+            differeCourante();
+    }
+    void differeCourante();
+    void peintCourante();
+    int lignesParPage() const;
+    // Moves the keyboard position without scrolling: a mouse press must
+    // not move the board under the pointer.
+    void deplaceClavier(int row, int col);
+    void repartClavier();
+    void dessineCadre(QPainter& p, const QRect& interieur, int epaisseur) const;
+    // A cell's text drawn for `ratio` device pixels to the pixel, as a
+    // picture of one pixel per device pixel.
+    const QPixmap& imageTexte(const QString& texte, double ratio);
+    // The viewport's top-left corner in the window's device pixels, exact.
+    QPointF coinAppareil() const;
+    // The window's top-left corner in the screen's device pixels.
+    QPoint fenetreEcran() const;
+    // The scroll in device pixels.
+    QPoint defilementAppareil(double ratio) const;
+    // The device pixel, from origineAppareil, under a point of the window.
+    QPoint pixelAppareil(QPointF dansFenetre) const;
+
+    TexteCellules m_textes;
+    Axe m_lignes{hauteurParDefaut};
+    Axe m_colonnes{largeurParDefaut};
+    int m_row = 0;
+    int m_col = 0;
+    // The cell last drawn as the current one, and whether its repaint waits.
+    int m_rowPeinte = 0;
+    int m_colPeinte = 0;
+    bool m_couranteEnAttente = false;
+    bool m_ecouteCourante = false;
+    bool m_ecouteTexte = false;
+    // A listener went: who still listens is asked at the next emission,
+    // since Qt may call disconnectNotify with its own lock held, and asking
+    // then would wait on that lock for ever.
+    bool m_ecouteARevoir = false;
+    bool ecoute(const bool& drapeau)
+    {
+        if (m_ecouteARevoir)
+            revoitEcoute();
+        return drapeau;
+    }
+    void revoitEcoute();
+    bool m_accepte = true;
+    bool m_pressionEnCours = false;
+    // Emits MouseDown, then pressionFaite once its handler is done.
+    void presse(int row, int col, int bouton, int shift, float x, float y);
+    float m_largeur = 0;
+    float m_hauteur = 0;
+    QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+
+    // The cells in view, kept up to date so that a text written during a
+    // fill of millions of cells costs a comparison, not a search.
+    bool m_defilementAJour = true;
+    QSize m_vue; // the viewport's size once the bars are placed
+    int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
+
+    int m_ligneClavier = 0;
+    int m_colonneClavier = 0;
+    // The frame shows from the first key a player uses on the grid, or
+    // from reaching it with Tab, until the next mouse press: the grid has
+    // the focus from the start, and a player who only clicks must see the
+    // board exactly as drawn without it.
+    enum class Cadre { Cache, Visible };
+    Cadre m_cadre = Cadre::Cache;
+
+    Couleurs m_couleurs;
+    QHash<QString, QPixmap> m_images;
+    double m_ratioImages = 1;
+    const QString m_vide;
+};

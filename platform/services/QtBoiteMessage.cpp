@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/services/QtBoiteMessage.h"
+
+#include "platform/ecran/TitreEntier.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// A message box whose title shows whole, wherever the program draws the
+// title bar itself.
+class Boite : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box sets its own size as it shows; the title's room comes after.
+        QMessageBox::showEvent(event);
+        titre::entier(*this);
+    }
+};
+
+} // namespace
+
+int QtBoiteMessage::MsgBox(const QString& prompt, int boutons)
+{
+    Boite boite(m_parent);
+    boite.setWindowTitle(titreApplication);
+    boite.setText(prompt);
+    boite.setIcon(QMessageBox::NoIcon);
+    if (boutons == vbYesNo) {
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        boite.setDefaultButton(QMessageBox::Yes);
+        return boite.exec() == QMessageBox::Yes ? vbYes : vbNo;
+    }
+    boite.setStandardButtons(QMessageBox::Ok);
+    boite.exec();
+    return vbOK;
+}
