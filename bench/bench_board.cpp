@@ -26,7 +26,7 @@ void BM_dimterrain_posemines(benchmark::State& state)
     module.persolignes = std::int16_t(cas.rows);
     module.persocolonnes = std::int16_t(cas.cols);
     module.persomines = std::int16_t(std::min<std::int64_t>(cas.mines, 32767));
-    module.typeniveau = 3;
+    module.typeniveau = Module1::perso;
 
     module.terrain = Terrain();
     const std::int64_t avant = processus::resident();

@@ -204,7 +204,7 @@ void pressionSurUnCompte(benchmark::State& state, bool accessible)
     const float x = float(m + 1) * 250 + 125;
     const float y = float(m) * 250 + 125;
     for (auto _ : state) {
-        p.fenetre.grille_MouseDown(1, 0, x, y);
+        p.fenetre.grille_MouseDown(boutonGauche, 0, x, y);
         state.PauseTiming();
         // What the press queued for its listeners runs before the next one,
         // untimed: a turn of the event loop costs a few microseconds of

@@ -15,15 +15,16 @@
 
 namespace {
 
-struct Niveau {
+struct NiveauFixe {
     int rows;
     int cols;
     std::int16_t mines;
 };
 
-// Levels 0 to 2; the hard board is taller than it is wide.
-constexpr Niveau niveauxFixes[] = {{9, 9, 10}, {16, 16, 40}, {26, 16, 99}};
-constexpr Niveau repli{9, 9, 10};
+// Easy, intermediate and hard, in the order of their numbers; the hard
+// board is taller than it is wide.
+constexpr NiveauFixe niveauxFixes[] = {{9, 9, 10}, {16, 16, 40}, {26, 16, 99}};
+constexpr NiveauFixe repli{9, 9, 10};
 
 // A cell the dense placement has drawn to stay free of mines.
 constexpr std::int16_t caseLibre = -2;
@@ -57,7 +58,7 @@ inline void prechargePourEcrire(const void* p)
 
 Module1::Taille Module1::tailleNiveau(std::int16_t level) const
 {
-    if (level >= 0 && level <= 2)
+    if (level >= facile && level <= difficile)
         return {niveauxFixes[level].rows, niveauxFixes[level].cols};
     return taillePerso(persolignes, persocolonnes);
 }
@@ -76,7 +77,7 @@ std::int16_t Module1::minesPerso(std::int16_t mines)
 
 std::int16_t Module1::minesNiveau(std::int16_t level) const
 {
-    if (level >= 0 && level <= 2)
+    if (level >= facile && level <= difficile)
         return niveauxFixes[level].mines;
     return minesPerso(persomines);
 }

@@ -79,21 +79,22 @@ TEST_P(TailleNiveau, BuildsTheLevelsBoardWithItsMines)
 
 INSTANTIATE_TEST_SUITE_P(
     Niveaux, TailleNiveau,
-    ::testing::Values(Cas{"facile", 0, 0, 0, 0, 9, 9, 10}, Cas{"intermediaire", 1, 0, 0, 0, 16, 16, 40},
-                      Cas{"difficile_plus_haut_que_large", 2, 0, 0, 0, 26, 16, 99},
-                      Cas{"fixe_ignore_perso", 1, 5, 5, 5, 16, 16, 40},
-                      Cas{"perso", 3, 20, 30, 50, 20, 30, 50},
-                      Cas{"perso_lignes_0_repli_9x9", 3, 0, 20, 30, 9, 9, 30},
-                      Cas{"perso_colonnes_0_repli_9x9", 3, 20, 0, 0, 9, 9, 10},
-                      Cas{"perso_mines_0_repli_10", 3, 20, 30, 0, 20, 30, 10},
-                      Cas{"perso_jamais_fixe", 3, 0, 0, 0, 9, 9, 10},
-                      Cas{"perso_plein", 3, 5, 7, 35, 5, 7, 35},
-                      Cas{"perso_presque_plein", 3, 5, 7, 34, 5, 7, 34},
-                      Cas{"perso_une_case_une_mine", 3, 1, 1, 1, 1, 1, 1},
-                      Cas{"perso_une_ligne", 3, 1, 40, 3, 1, 40, 3},
-                      Cas{"perso_mines_negatives", 3, 4, 4, -3, 4, 4, -3},
-                      Cas{"perso_dense_moitie", 3, 10, 10, 50, 10, 10, 50},
-                      Cas{"perso_moyen", 3, 30, 30, 100, 30, 30, 100}),
+    ::testing::Values(Cas{"facile", Module1::facile, 0, 0, 0, 9, 9, 10},
+                      Cas{"intermediaire", Module1::intermediaire, 0, 0, 0, 16, 16, 40},
+                      Cas{"difficile_plus_haut_que_large", Module1::difficile, 0, 0, 0, 26, 16, 99},
+                      Cas{"fixe_ignore_perso", Module1::intermediaire, 5, 5, 5, 16, 16, 40},
+                      Cas{"perso", Module1::perso, 20, 30, 50, 20, 30, 50},
+                      Cas{"perso_lignes_0_repli_9x9", Module1::perso, 0, 20, 30, 9, 9, 30},
+                      Cas{"perso_colonnes_0_repli_9x9", Module1::perso, 20, 0, 0, 9, 9, 10},
+                      Cas{"perso_mines_0_repli_10", Module1::perso, 20, 30, 0, 20, 30, 10},
+                      Cas{"perso_jamais_fixe", Module1::perso, 0, 0, 0, 9, 9, 10},
+                      Cas{"perso_plein", Module1::perso, 5, 7, 35, 5, 7, 35},
+                      Cas{"perso_presque_plein", Module1::perso, 5, 7, 34, 5, 7, 34},
+                      Cas{"perso_une_case_une_mine", Module1::perso, 1, 1, 1, 1, 1, 1},
+                      Cas{"perso_une_ligne", Module1::perso, 1, 40, 3, 1, 40, 3},
+                      Cas{"perso_mines_negatives", Module1::perso, 4, 4, -3, 4, 4, -3},
+                      Cas{"perso_dense_moitie", Module1::perso, 10, 10, 50, 10, 10, 50},
+                      Cas{"perso_moyen", Module1::perso, 30, 30, 100, 30, 30, 100}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Posemines, ReplaysRowThenColumnAndCountsNeighbours)
@@ -102,11 +103,11 @@ TEST(Posemines, ReplaysRowThenColumnAndCountsNeighbours)
     // 8 then column 8.
     GenerateurRejoue gen;
     Module1 m(gen);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 9;
     m.persocolonnes = 9;
     m.persomines = 1;
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     gen.ajoute({8.5 / 9, 8.5 / 9});
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.terrain(8, 8), -1);
@@ -124,11 +125,11 @@ TEST(Posemines, RedrawsBothCoordinatesOnAMineAndKeepsNeighbouringMines)
     // column are both drawn anew: (1,1).
     GenerateurRejoue gen({0.0, 0.0, 0.0, 0.0, 0.5, 1.5 / 9});
     Module1 m(gen);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 3;
     m.persocolonnes = 9;
     m.persomines = 2;
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(gen.tires(), 6u);
     EXPECT_EQ(m.terrain(0, 0), -1);
@@ -143,11 +144,11 @@ TEST(Posemines, ValueJustBelowOneStaysOnTheBoard)
 {
     GenerateurRejoue gen({0.99999999999999989, 0.99999999999999989});
     Module1 m(gen);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 32767;
     m.persocolonnes = 3;
     m.persomines = 1;
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.terrain(32766, 2), -1);
 }
@@ -156,11 +157,11 @@ TEST(Posemines, NegativeCountPlacesNothingAndDrawsNothing)
 {
     GenerateurRejoue gen;
     Module1 m(gen);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 4;
     m.persocolonnes = 4;
     m.persomines = -7;
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.totalmines, -7);
     EXPECT_EQ(gen.tires(), 0u);
@@ -171,14 +172,14 @@ TEST(Dimterrain, NewBoardKeepsNothingOfTheOldOne)
 {
     GenerateurHorloge gen(7);
     Module1 m(gen);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 6;
     m.persocolonnes = 6;
     m.persomines = 36;
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     m.posemines(m.terrain, m.totalmines);
     ASSERT_EQ(compteMines(m.terrain), 36);
-    m.dimterrain(m.terrain, 3);
+    m.dimterrain(m.terrain, Module1::perso);
     EXPECT_EQ(compteMines(m.terrain), 0);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
@@ -189,14 +190,14 @@ TEST(Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
 {
     GenerateurHorloge gen(1);
     Module1 m(gen);
-    m.dimterrain(m.terrain, 0);
+    m.dimterrain(m.terrain, Module1::facile);
     m.posemines(m.terrain, m.totalmines);
     const Terrain* avant = &m.terrain;
     const std::int16_t coin = m.terrain(0, 0);
 
     m.persolignes = -5;
     m.persocolonnes = 9;
-    EXPECT_THROW(m.dimterrain(m.terrain, 3), std::invalid_argument);
+    EXPECT_THROW(m.dimterrain(m.terrain, Module1::perso), std::invalid_argument);
     EXPECT_EQ(m.terrain.UBound1(), 8) << "the old board stays";
     EXPECT_EQ(&m.terrain, avant);
     EXPECT_EQ(m.terrain(0, 0), coin);
@@ -204,8 +205,8 @@ TEST(Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
     m.persolignes = 3;
     m.persocolonnes = 3;
     m.persomines = 10;
-    m.dimterrain(m.terrain, 3);
-    m.typeniveau = 3;
+    m.dimterrain(m.terrain, Module1::perso);
+    m.typeniveau = Module1::perso;
     EXPECT_THROW(m.posemines(m.terrain, m.totalmines), std::invalid_argument);
     EXPECT_EQ(compteMines(m.terrain), 0) << "nothing placed before the refusal";
 }
@@ -228,7 +229,7 @@ TEST_P(Uniformite, EverySetOfMinesIsEquallyLikely)
         double Rnd() override { return g.Rnd(); }
     } fixe(gen);
     Module1 m(fixe);
-    m.typeniveau = 3;
+    m.typeniveau = Module1::perso;
     m.persolignes = 1;
     m.persocolonnes = std::int16_t(cellules);
     m.persomines = std::int16_t(mines);
@@ -236,7 +237,7 @@ TEST_P(Uniformite, EverySetOfMinesIsEquallyLikely)
     std::map<std::uint64_t, int> vus;
     const int tirages = 30000;
     for (int i = 0; i < tirages; ++i) {
-        m.dimterrain(m.terrain, 3);
+        m.dimterrain(m.terrain, Module1::perso);
         m.posemines(m.terrain, m.totalmines);
         std::uint64_t masque = 0;
         for (int c = 0; c < cellules; ++c)

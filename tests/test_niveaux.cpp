@@ -56,9 +56,12 @@ struct Commande {
 };
 
 const Commande commandes[] = {
-    {"easy", &TivD::easy, &TivD::easy_Click, 0, 9, 9, "10", {"perso", "medium", "hard"}},
-    {"medium", &TivD::medium, &TivD::medium_Click, 1, 16, 16, "40", {"easy", "hard", "perso"}},
-    {"hard", &TivD::hard, &TivD::hard_Click, 2, 26, 16, "99", {"easy", "perso", "medium"}},
+    {"easy", &TivD::easy, &TivD::easy_Click, Module1::facile,
+     9, 9, "10", {"perso", "medium", "hard"}},
+    {"medium", &TivD::medium, &TivD::medium_Click, Module1::intermediaire,
+     16, 16, "40", {"easy", "hard", "perso"}},
+    {"hard", &TivD::hard, &TivD::hard_Click, Module1::difficile,
+     26, 16, "99", {"easy", "perso", "medium"}},
 };
 
 } // namespace
@@ -153,7 +156,7 @@ TEST_F(Niveaux, QuitAnsweredNoChangesNothingAndTheClockGoesOn)
     EXPECT_EQ(fenetre.grille->TextMatrix(4, 4), "$");
     EXPECT_EQ(fenetre.nbdecouvertes, 1);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 1);
-    EXPECT_EQ(module.typeniveau, 2);
+    EXPECT_EQ(module.typeniveau, Module1::difficile);
     EXPECT_TRUE(fenetre.hard->isChecked());
     EXPECT_EQ(fenetre.grille->Rows(), 26);
 }

@@ -38,7 +38,7 @@ TEST_F(Jeu, FirstGameIsTheEasyBoard)
     EXPECT_FALSE(minuterie.Enabled());
     EXPECT_EQ(fenetre.nbmine->text(), "10");
     EXPECT_EQ(fenetre.timerr->text(), "00");
-    EXPECT_EQ(module.typeniveau, 0);
+    EXPECT_EQ(module.typeniveau, Module1::facile);
     EXPECT_EQ(module.totalmines, 10);
     EXPECT_EQ(fenetre.grille->Rows(), 9);
     EXPECT_EQ(fenetre.grille->Cols(), 9);
@@ -99,9 +99,12 @@ TEST_F(Jeu, CheckMarksDecideTheLevelLastOneWins)
         std::int16_t avant, attendu;
     };
     const Cas table[] = {
-        {true, false, false, false, 2, 0}, {false, true, false, true, 0, 3},
-        {true, true, false, false, 0, 1},  {true, true, true, false, 0, 2},
-        {false, false, false, false, 2, 2}, {false, false, false, false, 1, 1},
+        {true, false, false, false, Module1::difficile, Module1::facile},
+        {false, true, false, true, Module1::facile, Module1::perso},
+        {true, true, false, false, Module1::facile, Module1::intermediaire},
+        {true, true, true, false, Module1::facile, Module1::difficile},
+        {false, false, false, false, Module1::difficile, Module1::difficile},
+        {false, false, false, false, Module1::intermediaire, Module1::intermediaire},
     };
     for (const Cas& c : table) {
         module.typeniveau = c.avant;
@@ -137,7 +140,7 @@ TEST_F(Jeu, NewGameDropsTheOldOneAndStopsTheClock)
     g.setText("7");
     fenetre.nvelle->trigger();
     EXPECT_EQ(g.TextMatrix(3, 4), "");
-    EXPECT_EQ(module.typeniveau, 0) << "a new game keeps the level";
+    EXPECT_EQ(module.typeniveau, Module1::facile) << "a new game keeps the level";
 }
 
 TEST_F(Jeu, CustomLevelWithFallBacks)

@@ -90,7 +90,7 @@ struct Perso : ::testing::Test, JeuFacticeAvec<GenerateurDirige> {
 
     void attendPartie(int rows, int cols, int mines)
     {
-        EXPECT_EQ(module.typeniveau, 3);
+        EXPECT_EQ(module.typeniveau, Module1::perso);
         EXPECT_EQ(module.terrain.rows(), rows);
         EXPECT_EQ(module.terrain.cols(), cols);
         EXPECT_EQ(fenetre.grille->Rows(), rows);
@@ -121,7 +121,7 @@ TEST_F(Perso, FirstOpeningShowsDefaultsAndConfirmStartsTheEasySize)
         EXPECT_EQ(fenetre.timerr->text(), "0");
         EXPECT_FALSE(minuterie.Enabled());
         EXPECT_TRUE(fenetre.perso->isChecked());
-        EXPECT_EQ(module.typeniveau, 3);
+        EXPECT_EQ(module.typeniveau, Module1::perso);
         EXPECT_EQ(fenetre.grille->Rows(), 16);
         d.confirm->click();
         EXPECT_FALSE(d.isVisible());
@@ -483,7 +483,7 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
               "Pas assez de mémoire pour ce plateau : la partie en cours continue.");
     EXPECT_EQ(module.terrain.data(), ancien);
     EXPECT_EQ(module.terrain.rows(), 9);
-    EXPECT_EQ(module.typeniveau, 0);
+    EXPECT_EQ(module.typeniveau, Module1::facile);
     EXPECT_EQ(module.totalmines, 10);
     EXPECT_EQ(g.Rows(), 9);
     EXPECT_EQ(g.TextMatrix(2, 3), "4");

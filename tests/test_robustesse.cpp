@@ -53,16 +53,16 @@ TEST_F(Robustesse, PressesAtImpossiblePositionsActOnAnEdgeCell)
         {3e9f, 3e9f, 2, 3},       {125, 1e9f, 2, 0},
     };
     for (const Cas& c : table) {
-        fenetre.grille_MouseDown(2, 0, c.x, c.y);
+        fenetre.grille_MouseDown(boutonDroit, 0, c.x, c.y);
         EXPECT_EQ(grille.TextMatrix(c.row, c.col), "$") << c.x << ", " << c.y;
-        fenetre.grille_MouseDown(2, 0, c.x, c.y);
+        fenetre.grille_MouseDown(boutonDroit, 0, c.x, c.y);
         EXPECT_EQ(grille.TextMatrix(c.row, c.col), "");
         fenetre.grille_MouseDown(4, 7, c.x, c.y);
         fenetre.grille_MouseDown(0, 0, c.x, c.y);
         fenetre.grille_MouseDown(-3, 0, c.x, c.y);
     }
     verifieCoherence();
-    fenetre.grille_MouseDown(1, 0, -50, nan);
+    fenetre.grille_MouseDown(boutonGauche, 0, -50, nan);
     EXPECT_EQ(grille.TextMatrix(0, 0), "0");
     verifieCoherence();
 }
@@ -74,7 +74,7 @@ TEST_F(Robustesse, NewGameFromInsideTheLossMessageIsNotMarkedByTheOldOne)
         boite.pendant = nullptr;
         fenetre.icon_Click();
     };
-    fenetre.grille_MouseDown(1, 0, milieu, milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, milieu, milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_TRUE(grille.accepteLesPressions()) << "the new game stays open to the mouse";
     EXPECT_EQ(fenetre.timerr->text(), "00");
@@ -87,13 +87,13 @@ TEST_F(Robustesse, NewGameFromInsideTheLossMessageIsNotMarkedByTheOldOne)
 TEST_F(Robustesse, NewGameFromInsideTheWinMessageIsNotMarkedByTheOldOne)
 {
     plateau({"*.", ".."});
-    fenetre.grille_MouseDown(1, 0, 250 + milieu, milieu);
-    fenetre.grille_MouseDown(1, 0, milieu, 250 + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, milieu, 250 + milieu);
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         fenetre.nvelle_Click();
     };
-    fenetre.grille_MouseDown(1, 0, 250 + milieu, 250 + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, 250 + milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
     EXPECT_TRUE(grille.accepteLesPressions());
@@ -111,7 +111,7 @@ TEST_F(Robustesse, NewGameStartedFromInsideTheFlagWinKeepsItsRunningClock)
         fenetre.icon_Click();
         fenetre.grille_MouseDown(4, 0, 0, 0); // the first press of the new game
     };
-    fenetre.grille_MouseDown(2, 0, milieu, milieu);
+    fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_TRUE(minuterie.Enabled()) << "the old game's win does not stop the new game's clock";
     verifieCoherence();
@@ -122,15 +122,15 @@ TEST_F(Robustesse, PressesAndTicksWhileAMessageWaits)
     // The flag win's message shows with the clock still running; whatever
     // arrives meanwhile leaves the counters in step with the grid.
     plateau({"*..", "...", "..*"});
-    fenetre.grille_MouseDown(2, 0, milieu, milieu);
+    fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         minuterie.tic();
-        fenetre.grille_MouseDown(1, 0, 250 + milieu, milieu);
-        fenetre.grille_MouseDown(2, 0, 250 + milieu, 250 + milieu);
+        fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, milieu);
+        fenetre.grille_MouseDown(boutonDroit, 0, 250 + milieu, 250 + milieu);
         fenetre.grille_MouseDown(4, 0, 0, 0);
     };
-    fenetre.grille_MouseDown(2, 0, 500 + milieu, 500 + milieu);
+    fenetre.grille_MouseDown(boutonDroit, 0, 500 + milieu, 500 + milieu);
     EXPECT_EQ(fenetre.timerr->text(), "01");
     verifieCoherence();
 }
@@ -142,11 +142,11 @@ TEST_F(Robustesse, TinyAndHugeWindowSizesKeepTheGame)
     for (const QSize taille : {QSize(1, 1), QSize(0, 0), QSize(4000, 3000), QSize(393, 367)}) {
         fenetre.resize(taille);
         QApplication::processEvents();
-        fenetre.grille_MouseDown(2, 0, milieu, milieu);
+        fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     }
     EXPECT_EQ(fenetre.Width(), 3 * 250 + 3650.0f) << "resizing by hand leaves the game's size alone";
     EXPECT_EQ(grille.pos(), QPoint(0, 120)) << "nothing moves";
-    fenetre.grille_MouseDown(1, 0, milieu, milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, milieu, milieu);
     EXPECT_EQ(grille.TextMatrix(0, 0), "1");
     verifieCoherence();
 }

@@ -44,11 +44,11 @@ TEST_F(Souris, PressLandsOnTheCellUnderItRoundedHalfToEven)
         {-10, -300, 0, 0},    {-0.4f, 260, 1, 0},    {nan, nan, 0, 0},
     };
     for (const CasPosition& cas : table) {
-        fenetre.grille_MouseDown(2, 0, cas.x, cas.y);
+        fenetre.grille_MouseDown(boutonDroit, 0, cas.x, cas.y);
         EXPECT_EQ(grille.Row(), cas.row) << cas.x << "," << cas.y;
         EXPECT_EQ(grille.Col(), cas.col) << cas.x << "," << cas.y;
         EXPECT_EQ(grille.TextMatrix(cas.row, cas.col), "$") << cas.x << "," << cas.y;
-        fenetre.grille_MouseDown(2, 0, cas.x, cas.y);
+        fenetre.grille_MouseDown(boutonDroit, 0, cas.x, cas.y);
         EXPECT_EQ(grille.TextMatrix(cas.row, cas.col), "") << cas.x << "," << cas.y;
     }
 }

@@ -12,7 +12,7 @@ void TivD::easy_Click()
     medium->setChecked(false);
     hard->setChecked(false);
     easy->setChecked(true);
-    m_module.typeniveau = 0;
+    m_module.typeniveau = Module1::facile;
     demarre(avant);
 }
 
@@ -23,7 +23,7 @@ void TivD::medium_Click()
     hard->setChecked(false);
     perso->setChecked(false);
     medium->setChecked(true);
-    m_module.typeniveau = 1;
+    m_module.typeniveau = Module1::intermediaire;
     demarre(avant);
 }
 
@@ -34,7 +34,7 @@ void TivD::hard_Click()
     perso->setChecked(false);
     medium->setChecked(false);
     hard->setChecked(true);
-    m_module.typeniveau = 2;
+    m_module.typeniveau = Module1::difficile;
     demarre(avant);
 }
 

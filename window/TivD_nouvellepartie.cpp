@@ -67,13 +67,13 @@ TivD::Depart TivD::initt()
     // with none the level stays as it was.
     const std::int16_t niveauAvant = m_module.typeniveau;
     if (easy->isChecked())
-        m_module.typeniveau = 0;
+        m_module.typeniveau = Module1::facile;
     if (medium->isChecked())
-        m_module.typeniveau = 1;
+        m_module.typeniveau = Module1::intermediaire;
     if (hard->isChecked())
-        m_module.typeniveau = 2;
+        m_module.typeniveau = Module1::difficile;
     if (perso->isChecked())
-        m_module.typeniveau = 3;
+        m_module.typeniveau = Module1::perso;
 
     // The new game is built whole before anything of the game in progress
     // changes: on a machine without room for it, that game goes on exactly

@@ -20,7 +20,7 @@ void TivD::perso_Click()
     perso->setChecked(true);
     timerr->setText(conversions::entierEnTexte(0));
     Timerdem.setEnabled(false);
-    m_module.typeniveau = 3;
+    m_module.typeniveau = Module1::perso;
 
     // Built afresh at each opening and gone once it closes, so it always
     // opens on its defaults. Centred on this window, its parent.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int boutonGauche = 1;
-constexpr int boutonDroit = 2;
 constexpr int tailleCase = 250;
 
 const QString texteGagne = QStringLiteral("TU ES L'ELU !");
@@ -58,9 +56,9 @@ void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
     if (!m_module.terrain.contient(row, col))
         return;
 
-    if (Button == boutonGauche)
+    if (Button == int(Grille::Bouton::Gauche))
         gauche(std::int16_t(row), std::int16_t(col));
-    else if (Button == boutonDroit)
+    else if (Button == int(Grille::Bouton::Droit))
         droit(std::int16_t(row), std::int16_t(col));
 }
 

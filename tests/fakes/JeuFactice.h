@@ -5,6 +5,7 @@
 #include "tests/fakes/Fakes.h"
 #include "board/GenerateurHorloge.h"
 #include "board/Module1.h"
+#include "platform/grille/Grille.h"
 #include "window/TivD.h"
 
 #include <cstdint>
@@ -28,3 +29,7 @@ struct JeuFacticeAvec {
 };
 
 using JeuFactice = JeuFacticeAvec<>;
+
+// The buttons as grille_MouseDown takes them.
+constexpr int boutonGauche = int(Grille::Bouton::Gauche);
+constexpr int boutonDroit = int(Grille::Bouton::Droit);
