@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-// The marks a game ends with: every mine still covered shows "#", every flag
-// on a cell without a mine shows "X", and every other cell keeps what it
-// shows. One pass over the board, row by row, that skips quickly over the
+// The marks a game ends with: every mine still covered shows as a hidden
+// mine, every flag on a cell without a mine as a wrong flag, and every
+// other cell keeps what it shows. One pass over the board, row by row, that skips quickly over the
 // long stretches of uncovered counts that an ended game mostly holds.
 class MarquesFin {
 public:

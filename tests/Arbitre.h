@@ -6,6 +6,7 @@
 // the clock and the messages. A test plays its presses through here, and
 // each one is checked against the whole grid.
 #include "tests/fakes/Fakes.h"
+#include "window/Cellules.h"
 #include "platform/grille/Grille.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
@@ -46,9 +47,9 @@ public:
 
     // What the grid shows.
     struct Etat {
-        std::int64_t montres = 0; // counts and "@"
+        std::int64_t montres = 0; // counts and the uncovered mine
         int arobases = 0;
-        int drapeaux = 0; // "$" and the "X" they became
+        int drapeaux = 0; // flags, and the wrong flags they became
         int bonsDrapeaux = 0;
         bool operator==(const Etat&) const = default;
         friend void PrintTo(const Etat& e, std::ostream* os)
@@ -199,6 +200,11 @@ private:
     // it shows now (+1, checked against the board and remembered).
     void compte(Etat& e, std::size_t i, int sens)
     {
+        constexpr char16_t drapeau = cellules::lettre(cellules::drapeau);
+        constexpr char16_t mineCachee = cellules::lettre(cellules::mineCachee);
+        constexpr char16_t drapeauFaux = cellules::lettre(cellules::drapeauFaux);
+        constexpr char16_t laMine = cellules::lettre(cellules::mine);
+        constexpr char16_t zero = cellules::lettre(cellules::chiffres[0]);
         const int r = int(i / std::size_t(m_cols));
         const int c = int(i % std::size_t(m_cols));
         char16_t u = m_vus[i];
@@ -207,24 +213,25 @@ private:
             const QString& s = m_fenetre.grille->TextMatrix(r, c);
             u = s.isEmpty() ? 0 : s.size() == 1 ? s.front().unicode() : u'?';
             m_vus[i] = u;
-            const bool juste = u == 0 || u == u'$' || (u == u'#' && mine) || (u == u'X' && !mine)
-                               || (u == u'@' && mine) || (!mine && u == u'0' + m_module.terrain(r, c));
+            const bool juste = u == 0 || u == drapeau || (u == mineCachee && mine)
+                               || (u == drapeauFaux && !mine) || (u == laMine && mine)
+                               || (!mine && u == zero + m_module.terrain(r, c));
             if (!juste)
                 ADD_FAILURE() << "cell " << r << "," << c << " shows \"" << s.toStdString() << "\" over "
                               << m_module.terrain(r, c);
         }
         switch (u) {
         case 0:
-        case u'#':
+        case mineCachee:
             break;
-        case u'$':
+        case drapeau:
             e.drapeaux += sens;
             e.bonsDrapeaux += mine ? sens : 0;
             break;
-        case u'X':
+        case drapeauFaux:
             e.drapeaux += sens;
             break;
-        case u'@':
+        case laMine:
             e.arobases += sens;
             e.montres += sens;
             break;

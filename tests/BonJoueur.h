@@ -14,6 +14,7 @@
 // nest, the difference of what they lack tells the cells of one not in the
 // other.
 #include "platform/grille/Grille.h"
+#include "window/Cellules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
         if (m_drapeaux == Drapeaux::Poses) {
             while (!m_aMarquer.empty()) {
                 const int i = m_aMarquer.back();
-                if (montre(i) == u'$') {
+                if (montre(i) == drapeau) {
                     m_aMarquer.pop_back();
                     continue;
                 }
@@ -63,7 +64,7 @@ public:
         while (!m_sures.empty()) {
             const int i = m_sures.back();
             const char16_t t = montre(i);
-            if (t == u'$') // a flag put at random: off first
+            if (t == drapeau) // a flag put at random: off first
                 return {Qt::RightButton, i / m_cols, i % m_cols};
             m_sures.pop_back();
             if (t == 0)
@@ -76,7 +77,7 @@ public:
         // Every cell is proven, and what is left stands under flags put at
         // random: off with them.
         for (int i = 0; i < int(m_montre.size()); ++i)
-            if (montre(i) == u'$' && !(m_sait[i] & mine))
+            if (montre(i) == drapeau && !(m_sait[i] & mine))
                 return {Qt::RightButton, i / m_cols, i % m_cols};
         return {Qt::MiddleButton, 0, 0};
     }
@@ -102,6 +103,10 @@ public:
     int devinettes() const { return m_devinettes; }
 
 private:
+    static constexpr char16_t drapeau = cellules::lettre(cellules::drapeau);
+    static constexpr char16_t zero = cellules::lettre(cellules::chiffres[0]);
+    static constexpr char16_t huit = cellules::lettre(cellules::chiffres[8]);
+
     static constexpr std::int8_t inconnu = -1;
     static constexpr std::uint8_t mine = 1, vide = 2, enFile = 4;
 
@@ -124,13 +129,13 @@ private:
             const int i = m_auHasard[k];
             m_auHasard[k] = m_auHasard.back();
             m_auHasard.pop_back();
-            if (montre(i) == u'$')
+            if (montre(i) == drapeau)
                 return {Qt::RightButton, i / m_cols, i % m_cols};
         }
         if (chance(5))
             return {Qt::MiddleButton, auHasard(m_rows), auHasard(m_cols)};
         const int i = auHasard(int(m_montre.size()));
-        if (montre(i) != u'$')
+        if (montre(i) != drapeau)
             m_auHasard.push_back(i);
         return {Qt::RightButton, i / m_cols, i % m_cols};
     }
@@ -169,13 +174,13 @@ private:
             const int i = aVoir.back();
             aVoir.pop_back();
             const char16_t t = texte(i);
-            if (t < u'0' || t > u'8' || montre(i) == t)
+            if (t < zero || t > huit || montre(i) == t)
                 continue;
             m_montre[i] = t;
-            m_vu[i] = std::int8_t(t - u'0');
+            m_vu[i] = std::int8_t(t - zero);
             aExaminer(i);
             voisins(i, [&](int v) { aExaminer(v); });
-            if (t == u'0')
+            if (t == zero)
                 voisins(i, [&](int v) { aVoir.push_back(v); });
         }
     }

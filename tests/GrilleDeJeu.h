@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/grille/Grille.h"
+#include "window/Cellules.h"
 
 // A grid of rows x cols cells of 250 twips, sized and shown the way a new
-// game sizes it.
+// game sizes it, its cells described as the game's.
 inline void dimensionne(Grille& g, int rows, int cols)
 {
+    g.setDescription(&cellules::description());
     g.setRows(rows);
     g.setCols(cols);
     g.Clear();

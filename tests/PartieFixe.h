@@ -5,6 +5,7 @@
 // A window on a board drawn in the test: '*' is a mine, any other character
 // a cell without one. The game is started as usual and its board replaced.
 #include "platform/services/Conversions.h"
+#include "window/Cellules.h"
 #include "tests/fakes/JeuFactice.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
@@ -85,7 +86,7 @@ struct PartieFixe : ::testing::Test, JeuFactice {
         for (int r = 0; r < grille.Rows(); ++r)
             for (int c = 0; c < grille.Cols(); ++c) {
                 const QString& t = grille.TextMatrix(r, c);
-                n += t == u'@' || (t.size() == 1 && t.front() >= u'0' && t.front() <= u'8');
+                n += cellules::decouverte(t);
             }
         return n;
     }

@@ -6,6 +6,8 @@
 #include "tests/GrilleDeJeu.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
+#include "platform/accessibilite/DescriptionCellule.h"
+#include "window/Cellules.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -110,7 +112,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
                       QStringLiteral("Ligne %1, colonne %2, %3")
                           .arg(r + 1)
                           .arg(c + 1)
-                          .arg(CelluleAccessible::etat(g.TextMatrix(r, c))))
+                          .arg(cellules::mots(g.TextMatrix(r, c))))
                 << r << "," << c;
             QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
             ASSERT_TRUE(ci);
@@ -166,6 +168,42 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWordsAndItsExactText)
     // One for one: the exact text can be told back from the words.
     vus.removeDuplicates();
     EXPECT_EQ(vus.size(), int(std::size(etats)));
+}
+
+// The grid holds no words of its own: a cell is heard as its owner
+// describes it, and without a description by its text, with no presses.
+TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
+{
+    struct Sobre : DescriptionCellule {
+        QString nom(int row, int col, const QString& texte) const override
+        {
+            return QStringLiteral("%1/%2 [%3]").arg(row).arg(col).arg(texte);
+        }
+        QString nomPression(Grille::Bouton bouton) const override
+        {
+            return bouton == Grille::Bouton::Gauche ? QStringLiteral("a") : QStringLiteral("b");
+        }
+    } sobre;
+    Grille g;
+    dimensionne(g, 3, 4);
+    ecrit(g, 2, 1, "7");
+    QSignalSpy presses(&g, &Grille::MouseDown);
+
+    g.setDescription(&sobre);
+    QAccessibleInterface* cellule = table(g)->cellAt(2, 1);
+    EXPECT_EQ(cellule->text(QAccessible::Name), "2/1 [7]");
+    EXPECT_EQ(cellule->actionInterface()->actionNames(), (QStringList{"a", "b"}));
+    cellule->actionInterface()->doAction("b");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses.takeFirst()[0].toInt(), 2) << "the second name is the right press";
+
+    g.setDescription(nullptr);
+    EXPECT_EQ(cellule->text(QAccessible::Name), "7");
+    EXPECT_TRUE(cellule->actionInterface()->actionNames().isEmpty());
+    cellule->actionInterface()->doAction("a");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty());
 }
 
 TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)

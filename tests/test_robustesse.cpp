@@ -4,6 +4,7 @@
 // the board or at impossible positions, events while a message box waits,
 // a new game asked for from inside that wait, and odd window sizes.
 #include "tests/PartieFixe.h"
+#include "window/Cellules.h"
 
 #include <QApplication>
 
@@ -23,10 +24,10 @@ struct Robustesse : PartieFixe {
             for (int c = 0; c < grille.Cols(); ++c) {
                 const QString& t = grille.TextMatrix(r, c);
                 const bool mine = module.terrain(r, c) == Terrain::mine;
-                if (t == u"$" || t == u"X") {
+                if (t == cellules::drapeau || t == cellules::drapeauFaux) {
                     ++drapeaux;
-                    bons += mine && t == u"$";
-                } else if (!t.isEmpty() && t != u"#") {
+                    bons += mine && t == cellules::drapeau;
+                } else if (!t.isEmpty() && t != cellules::mineCachee) {
                     ++montres;
                 }
             }
@@ -54,7 +55,7 @@ TEST_F(Robustesse, PressesAtImpossiblePositionsActOnAnEdgeCell)
     };
     for (const Cas& c : table) {
         fenetre.grille_MouseDown(boutonDroit, 0, c.x, c.y);
-        EXPECT_EQ(grille.TextMatrix(c.row, c.col), "$") << c.x << ", " << c.y;
+        EXPECT_EQ(grille.TextMatrix(c.row, c.col), cellules::drapeau) << c.x << ", " << c.y;
         fenetre.grille_MouseDown(boutonDroit, 0, c.x, c.y);
         EXPECT_EQ(grille.TextMatrix(c.row, c.col), "");
         fenetre.grille_MouseDown(4, 7, c.x, c.y);

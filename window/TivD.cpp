@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/TivD.h"
 
+#include "window/Cellules.h"
+
 #include "platform/controles/BoutonImage.h"
 #include "design/Charte.h"
 #include "platform/ecran/Ecran.h"
@@ -107,6 +109,7 @@ void TivD::construitControles()
     grille->setObjectName(QStringLiteral("grille"));
     charte::habille(*grille);
     grille->setAccessibleName(QStringLiteral("Plateau"));
+    grille->setDescription(&cellules::description());
     grille->move(twips::rect(0, 1800, 0, 0).topLeft());
     grille->setWidth(8535);
     grille->setHeight(7215);

@@ -9,39 +9,28 @@
 #include "platform/grille/Grille.h"
 #include "board/MarquesFin.h"
 #include "board/Remplissage.h"
+#include "window/Cellules.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
-namespace {
-
-// Every text a game shows in a cell, given its code in the grid up front.
-const QString textesDesCellules[] = {
-    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-    QStringLiteral("8"), QStringLiteral("$"), QStringLiteral("#"), QStringLiteral("X"),
-    QStringLiteral("@"), QStringLiteral("-1"),
-};
-
-} // namespace
 
 VueCellules TivD::vueCellules()
 {
     VueCellules vue;
     vue.codes = grille->codesCellules();
-    for (int i = 0; i < 9; ++i)
-        vue.chiffres[std::size_t(i)] = grille->codeDe(textesDesCellules[i]);
-    vue.drapeau = grille->codeDe(QStringLiteral("$"));
-    vue.mineCachee = grille->codeDe(QStringLiteral("#"));
-    vue.drapeauFaux = grille->codeDe(QStringLiteral("X"));
+    for (std::size_t i = 0; i < cellules::chiffres.size(); ++i)
+        vue.chiffres[i] = grille->codeDe(cellules::chiffres[i].toString());
+    vue.drapeau = grille->codeDe(cellules::drapeau.toString());
+    vue.mineCachee = grille->codeDe(cellules::mineCachee.toString());
+    vue.drapeauFaux = grille->codeDe(cellules::drapeauFaux.toString());
     vue.enAttente = Grille::codeReserve;
     return vue;
 }
 
 void TivD::retientTextesDesCellules()
 {
-    for (const QString& texte : textesDesCellules)
-        grille->codeDe(texte);
+    for (QStringView texte : cellules::ordreDesCodes)
+        grille->codeDe(texte.toString());
 }
 
 void TivD::decouverte(std::int16_t row, std::int16_t col)
@@ -103,7 +92,7 @@ void TivD::affichcase(std::int16_t row, std::int16_t col)
     if (conversions::texteEnEntier(grille->Text()) != Terrain::mine)
         return;
 
-    grille->setText(QStringLiteral("@"));
+    grille->setText(cellules::mine.toString());
     Timerdem.setEnabled(false);
     const std::uint64_t partie = m_partie;
     m_services.boite.MsgBox(QStringLiteral("THE OMBREL HAS YOU..."), BoiteMessage::vbOKOnly);

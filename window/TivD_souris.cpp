@@ -6,6 +6,7 @@
 
 #include "platform/services/Conversions.h"
 #include "platform/grille/Grille.h"
+#include "window/Cellules.h"
 #include "window/Paroles.h"
 
 #include <QLabel>
@@ -30,13 +31,6 @@ std::int32_t indexAuTwips(float twips)
         t = 0;
     t = std::min(t, 2.0e9);
     return std::int32_t(std::nearbyint(t)) / tailleCase;
-}
-
-// Counts and the uncovered mine are the cells counted as uncovered.
-bool compteDecouverte(const QString& texte)
-{
-    return texte.size() == 1
-           && ((texte.front() >= u'0' && texte.front() <= u'8') || texte.front() == u'@');
 }
 
 } // namespace
@@ -92,7 +86,7 @@ void TivD::droit(std::int16_t row, std::int16_t col)
     grille->setCol(col);
     const bool mine = m_module.terrain(row, col) == Terrain::mine;
     const double restantes = conversions::texteEnNombre(nbmine->text()).value_or(0);
-    if (grille->Text() == u'$') {
+    if (grille->Text() == cellules::drapeau) {
         if (mine)
             --nbbonsdrapeaux;
         nbmine->setText(conversions::nombreEnTexte(restantes + 1));
@@ -101,12 +95,12 @@ void TivD::droit(std::int16_t row, std::int16_t col)
     } else {
         // A flag over a count hides that cell again: it leaves the count of
         // uncovered cells, and is counted again once uncovered again.
-        if (compteDecouverte(grille->Text()))
+        if (cellules::decouverte(grille->Text()))
             --nbdecouvertes;
         if (mine)
             ++nbbonsdrapeaux;
         nbmine->setText(conversions::nombreEnTexte(restantes - 1));
-        grille->setText(QStringLiteral("$"));
+        grille->setText(cellules::drapeau.toString());
         grille->annonce(paroles::minesRestantes(restantes - 1));
     }
 

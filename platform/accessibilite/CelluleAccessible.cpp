@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibilite/CelluleAccessible.h"
 
+#include "platform/accessibilite/DescriptionCellule.h"
 #include "platform/grille/Grille.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 
@@ -29,55 +30,13 @@ QAccessibleInterface* CelluleAccessible::parent() const
     return m_grille ? QAccessible::queryAccessibleInterface(m_grille) : nullptr;
 }
 
-QString CelluleAccessible::etat(const QString& texte)
-{
-    if (texte.isEmpty())
-        return QStringLiteral("couverte");
-    if (texte.size() == 1) {
-        const char16_t c = texte.front().unicode();
-        switch (c) {
-        case u'$':
-            return QStringLiteral("drapeau");
-        case u'@':
-            return QStringLiteral("mine");
-        case u'#':
-            return QStringLiteral("mine non trouvée");
-        case u'X':
-            return QStringLiteral("drapeau erroné");
-        case u'0':
-            return QStringLiteral("aucune mine autour");
-        case u'1':
-            return QStringLiteral("1 mine autour");
-        default:
-            if (c >= u'2' && c <= u'8')
-                return QStringLiteral("%1 mines autour").arg(QChar(c));
-        }
-    }
-    // Not a text of the game: said as it is.
-    return texte;
-}
-
-const QString& CelluleAccessible::decouvrir()
-{
-    static const QString nom = QStringLiteral("Découvrir");
-    return nom;
-}
-
-const QString& CelluleAccessible::drapeau()
-{
-    static const QString nom = QStringLiteral("Drapeau");
-    return nom;
-}
-
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name || !isValid() || m_retiree)
         return {};
-    // Rows and columns counted from 1, as a player counts them.
-    QString nom = QStringLiteral("Ligne %1, colonne %2, %3")
-                      .arg(m_row + 1)
-                      .arg(m_col + 1)
-                      .arg(etat(m_grille->TextMatrix(m_row, m_col)));
+    const QString& texte = m_grille->TextMatrix(m_row, m_col);
+    const DescriptionCellule* description = m_grille->description();
+    QString nom = description ? description->nom(m_row, m_col, texte) : texte;
     const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
     if (const QString bilan = table ? table->bilan(m_row, m_col) : QString(); !bilan.isEmpty())
         nom += QStringLiteral(", ") + bilan;
@@ -91,20 +50,22 @@ QString CelluleAccessible::texteLu() const
 
 QStringList CelluleAccessible::actionNames() const
 {
-    return {decouvrir(), drapeau()};
+    const DescriptionCellule* description = m_grille ? m_grille->description() : nullptr;
+    if (!description)
+        return {};
+    return {description->nomPression(Grille::Bouton::Gauche),
+            description->nomPression(Grille::Bouton::Droit)};
 }
 
 void CelluleAccessible::doAction(const QString& actionName)
 {
     if (!isValid())
         return;
-    Grille::Bouton bouton;
-    if (actionName == decouvrir())
-        bouton = Grille::Bouton::Gauche;
-    else if (actionName == drapeau())
-        bouton = Grille::Bouton::Droit;
-    else
+    const QStringList noms = actionNames();
+    const qsizetype i = noms.indexOf(actionName);
+    if (i < 0)
         return;
+    const Grille::Bouton bouton = i == 0 ? Grille::Bouton::Gauche : Grille::Bouton::Droit;
     // The press may open a message box that waits for the player: the
     // screen reader that asked has its answer first.
     QMetaObject::invokeMethod(

@@ -9,15 +9,15 @@
 
 class Grille;
 
-// One cell of the grid as a screen reader sees it: its place and state in
-// words as its name, its exact text ("", "$", "3"...) through the text
-// interface, its place on screen, whether it is the current cell, and the
-// two presses. Cells are not objects of their own, so the grid's table
-// interface makes these on demand and owns them.
+// One cell of the grid as a screen reader sees it: its name from the
+// grid's description (its place and state in words), its exact text
+// through the text interface, its place on screen, whether it is the
+// current cell, and the two presses. Cells are not objects of their own,
+// so the grid's table interface makes these on demand and owns them.
 //
 // A cell is an item of the board, not a table cell, for the screen reader:
-// Orca reads a table cell's text rather than its name ("dollar" for a
-// flag), and at its default settings the whole row at every move up or
+// Orca reads a table cell's text rather than its name (the symbol, not its
+// meaning), and at its default settings the whole row at every move up or
 // down. An item is read by its name alone, one cell per move.
 class CelluleAccessible : public QAccessibleInterface,
                           public QAccessibleTableCellInterface,
@@ -25,12 +25,6 @@ class CelluleAccessible : public QAccessibleInterface,
                           public TexteLu {
 public:
     CelluleAccessible(Grille* grille, int row, int col);
-
-    // What a cell's text means, in words: "couverte", "drapeau",
-    // "2 mines autour"...
-    static QString etat(const QString& texte);
-    static const QString& decouvrir();
-    static const QString& drapeau();
 
     // QAccessibleInterface
     bool isValid() const override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 
+class DescriptionCellule;
 class QPainter;
 
 // The cell grid that shows the board: rows and columns of text cells with a
@@ -199,6 +200,12 @@ public:
     // Whether its frame is drawn (while the grid has the focus).
     bool cadreClavierVisible() const { return m_cadre == Cadre::Visible; }
 
+    // How a screen reader hears a cell and its presses, given by whoever
+    // fills the grid; without it a cell is heard by its text alone, with no
+    // presses. The description must outlive the grid.
+    void setDescription(const DescriptionCellule* description) { m_description = description; }
+    const DescriptionCellule* description() const { return m_description; }
+
     // Something for a screen reader to say with the cell just pressed, such
     // as what a fill uncovered.
     void annonce(const QString& texte) { emit annonceDemandee(texte); }
@@ -345,4 +352,5 @@ private:
     QHash<QString, QPixmap> m_images;
     double m_ratioImages = 1;
     const QString m_vide;
+    const DescriptionCellule* m_description = nullptr;
 };

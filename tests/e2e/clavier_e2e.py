@@ -19,6 +19,7 @@ import sys
 import time
 
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
+from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE
 from lecteur import cellule_dite, principal
 
 
@@ -201,13 +202,13 @@ def drapeau(k):
     and heard as the cell again."""
     jeu = k.jeu
     k.une_cellule(["Right"], 1, 1, "")
-    k.une_cellule(["f"], 1, 1, "$", r"9 mines restantes")
+    k.une_cellule(["f"], 1, 1, DRAPEAU, r"9 mines restantes")
     verifie(jeu.nbmine() == "9", "the counter went down")
     verifie(attend(lambda: jeu.timerr() != "00", "the clock's first second", 3), "a key starts the clock")
     k.touche("c")
     k.lecteur.entend(r"\b9 mines restantes, [1-9]\d* secondes?\.?$", "the counters after the flag")
-    k.une_cellule(["space"], 1, 1, "$", "")
-    k.une_cellule(["Return"], 1, 1, "$", "")
+    k.une_cellule(["space"], 1, 1, DRAPEAU, "")
+    k.une_cellule(["Return"], 1, 1, DRAPEAU, "")
     k.une_cellule(["F"], 1, 1, "", r"10 mines restantes")
     verifie(jeu.nbmine() == "10", "the counter went up")
 
@@ -232,7 +233,7 @@ def region(k):
     k.perso(1, 10, 2)
     for essai in range(30):
         k.va(["ctrl+Home"] + ["Right"] * 5, 0, 5)
-        k.une_cellule(["f"], 0, 5, "$", r"1 mine restante")
+        k.une_cellule(["f"], 0, 5, DRAPEAU, r"1 mine restante")
         k.une_cellule(["Home"], 0, 0, "")
         k.touche("space")
         dit = k.lecteur.entend(r"^Ligne 1, colonne 1, |" + re.escape(PERDU), "the press")
@@ -242,12 +243,12 @@ def region(k):
             cellule = cellule_dite(dit[-1])
             if cellule[2] == "0":
                 n = int(re.fullmatch(r"(\d+) cases découvertes", cellule[3]).group(1))
-                verifie(n > 1 and sum(t not in ("", "$") for t in jeu.textes()[0]) == n,
+                verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,
                         "the cell pressed is heard with the %d cells the press opened" % n)
                 jeu.photo("clavier-03-region")
                 # The cell pressed, hidden again under a flag and uncovered
                 # alone among open cells.
-                k.une_cellule(["f"], 0, 0, "$", r"0 mine restante")
+                k.une_cellule(["f"], 0, 0, DRAPEAU, r"0 mine restante")
                 k.une_cellule(["f"], 0, 0, "", r"1 mine restante")
                 k.une_cellule(["space"], 0, 0, "0", "")
                 # Presses that change nothing are heard all the same.
@@ -292,7 +293,7 @@ def perte(k):
     for touches, (r, c) in ((["Right"], (0, 1)), (["Right"], (0, 2)), (["Down"], (1, 2)),
                             (["Left"], (1, 1)), (["Left"], (1, 0)), (["Up"], (0, 0))):
         entendus[(r, c)] = k.une_cellule(touches, r, c)
-    verifie(sum(t in ("#", "@") for t in entendus.values()) == 4 and "@" in entendus.values(),
+    verifie(sum(t in (MINE_CACHEE, MINE) for t in entendus.values()) == 4 and MINE in entendus.values(),
             "the arrows read the four mines of the lost board: %s" % entendus)
     avant = jeu.textes()
     k.une_cellule(["space"], 0, 0, entendus[(0, 0)], "")
@@ -311,7 +312,7 @@ def gain(k):
         k.ferme_boite()
         if GAGNE in dit[-1]:
             k.lecteur.entend(r"^Ligne 1, colonne 1, 1 mine autour\.?$", "the cell, once the box is closed")
-            k.une_cellule(["Right"], 0, 1, "#")
+            k.une_cellule(["Right"], 0, 1, MINE_CACHEE)
             return
         k.nouvelle_partie(1, 2, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
     raise Echec("forty games without a win")

@@ -23,6 +23,7 @@ import sys
 import time
 
 from bureau import Echec, Jeu, attend, bord, sortie, verifie
+from cellules import DRAPEAU
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.join(ICI, "..", "..", "assets", "images")
@@ -267,10 +268,10 @@ def a_l_echelle(exe, photos, echelle):
             for px, py in ((x, y + 1 if r == 0 else y), (x + w - 1, y + h - 1)):
                 jeu.b.clic(px, py, 3)
                 try:
-                    attend(lambda: jeu.texte(r, c) == "$", "the flag", 5)
+                    attend(lambda: jeu.texte(r, c) == DRAPEAU, "the flag", 5)
                 except Echec:
                     textes = jeu.textes()
-                    ailleurs = [(i, j) for i in range(9) for j in range(9) if textes[i][j] == "$"]
+                    ailleurs = [(i, j) for i in range(9) for j in range(9) if textes[i][j] == DRAPEAU]
                     raise Echec("%s: a press on (%d, %d) flagged %s, not cell (%d, %d)" %
                                 (echelle, px, py, ailleurs, r, c))
                 print("ok - %s: a press on device pixel (%d, %d) of cell (%d, %d) flags it" %

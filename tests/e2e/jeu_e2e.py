@@ -13,6 +13,7 @@ import sys
 import time
 
 from bureau import GAGNE, PERDU, QUITTER, TITRE_BOITE, TWIPS, Echec, Jeu, attend, joue, verifie
+from cellules import DRAPEAU, DRAPEAU_FAUX, MINE, MINE_CACHEE
 
 
 def attend_texte(jeu, r, c, pas_vide=True, delai=10.0):
@@ -44,7 +45,7 @@ def premiere_fenetre(jeu):
 
 def drapeau_et_horloge(jeu):
     jeu.presse(0, 0, bouton=3)
-    verifie(attend_texte(jeu, 0, 0) == "$", "a right press flags the cell")
+    verifie(attend_texte(jeu, 0, 0) == DRAPEAU, "a right press flags the cell")
     verifie(attend(lambda: jeu.nbmine() == "9", "the counter to move"), "the counter goes from 10 to 9")
     verifie(attend(lambda: jeu.timerr() == "01", "the clock's first second", 3), "the clock shows 01")
     verifie(attend(lambda: jeu.timerr() == "02", "the clock's second second", 3), "then 02")
@@ -70,7 +71,7 @@ def decouvre_une_case(jeu):
                     continue
                 jeu.presse(r, c)
                 texte = attend_texte(jeu, r, c)
-                if texte == "@":
+                if texte == MINE:
                     perte(jeu, jeu.boite(), "02-perdu-au-premier-coup")
                     nouvelle_partie(jeu)
                     break
@@ -85,21 +86,21 @@ def decouvre_une_case(jeu):
 def joue_jusqu_a_perdre(jeu, r0, c0):
     # A flag on an uncovered count is a wrong flag: the end shows it "X".
     jeu.presse(r0, c0, bouton=3)
-    attend(lambda: jeu.texte(r0, c0) == "$", "the wrong flag")
+    attend(lambda: jeu.texte(r0, c0) == DRAPEAU, "the wrong flag")
     for r in range(9):
         for c in range(9):
             if jeu.texte(r, c) != "":
                 continue
             jeu.presse(r, c)
-            if attend_texte(jeu, r, c) == "@":
+            if attend_texte(jeu, r, c) == MINE:
                 perte(jeu, jeu.boite(), "03-perdu")
-                textes = attend(lambda: jeu.textes() if jeu.texte(r0, c0) == "X" else None, "the end marks")
-                verifie(sum(t == "#" for ligne in textes for t in ligne) == 9,
+                textes = attend(lambda: jeu.textes() if jeu.texte(r0, c0) == DRAPEAU_FAUX else None, "the end marks")
+                verifie(sum(t == MINE_CACHEE for ligne in textes for t in ligne) == 9,
                         "the nine other mines show #")
-                verifie(textes[r0][c0] == "X", "the wrong flag shows X")
+                verifie(textes[r0][c0] == DRAPEAU_FAUX, "the wrong flag shows X")
                 # At the end every mine shows: "#", "@", or "$" for a flag on one.
                 faux = [(r, c) for r in range(9) for c in range(9) if textes[r][c].isdigit() and
-                        int(textes[r][c]) != sum(textes[i][j] in ("#", "@", "$")
+                        int(textes[r][c]) != sum(textes[i][j] in (MINE_CACHEE, MINE, DRAPEAU)
                                                  for i in range(max(r - 1, 0), min(r + 2, 9))
                                                  for j in range(max(c - 1, 0), min(c + 2, 9)))]
                 verifie(not faux, "every count shown matches the mines around it %s" % faux)

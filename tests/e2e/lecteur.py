@@ -14,24 +14,13 @@ import tempfile
 import time
 
 from bureau import Echec, Jeu, attend
+from cellules import MOTS, TEXTE_DES_MOTS
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 # What Orca says of a cell: its place and state, then what the press made
 # there changed, if anything ("12 cases découvertes", "9 mines restantes").
-CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), "
-                     r"(couverte|drapeau erroné|drapeau|aucune mine autour|[1-8] mines? autour|"
-                     r"mine non trouvée|mine)(?:, (.+?))?\.?")
-
-# The text a cell shows, from the words a player hears.
-TEXTES = {
-    "couverte": "",
-    "drapeau": "$",
-    "aucune mine autour": "0",
-    "mine": "@",
-    "mine non trouvée": "#",
-    "drapeau erroné": "X",
-}
+CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (" + MOTS + r")(?:, (.+?))?\.?")
 
 
 def cellule_dite(parole):
@@ -41,7 +30,7 @@ def cellule_dite(parole):
     if m is None:
         return None
     mots = m.group(3)
-    texte = TEXTES.get(mots, mots[0])
+    texte = TEXTE_DES_MOTS[mots]
     return int(m.group(1)) - 1, int(m.group(2)) - 1, texte, m.group(4) or ""
 
 

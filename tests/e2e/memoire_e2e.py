@@ -25,6 +25,7 @@ import time
 import unicodedata
 
 from bureau import GAGNE, PERDU, Echec, Jeu, attend, joue, verifie
+from cellules import DRAPEAU, MINE
 from jeu_e2e import attend_texte
 
 MIO = 1 << 20
@@ -104,12 +105,12 @@ def joue_un_peu(jeu):
     jeu.menu("Niveau", "Facile")
     attend(lambda: jeu.dimensions() == (9, 9), "the easy board")
     jeu.presse(8, 8, bouton=3)
-    verifie(attend_texte(jeu, 8, 8) == "$", "a flag goes on")
+    verifie(attend_texte(jeu, 8, 8) == DRAPEAU, "a flag goes on")
     jeu.presse(8, 8, bouton=3)
     attend_texte(jeu, 8, 8, pas_vide=False)
     jeu.presse(4, 4)
     texte = attend_texte(jeu, 4, 4)
-    if texte == "@":
+    if texte == MINE:
         boite = jeu.boite()
         verifie(jeu.texte_boite(boite) == PERDU, "a mine loses")
         jeu.repond(boite, "OK")
@@ -138,7 +139,7 @@ def scenario(jeu):
                 "%d x %d is refused or the game goes on: %s" % (lignes, colonnes, reponse))
         verifie(jeu.dimensions() == (9, 9), "the 9 by 9 board stays")
         jeu.presse(0, 0, bouton=3)
-        verifie(attend_texte(jeu, 0, 0) == "$", "the board still takes presses")
+        verifie(attend_texte(jeu, 0, 0) == DRAPEAU, "the board still takes presses")
         jeu.presse(0, 0, bouton=3)
         attend_texte(jeu, 0, 0, pas_vide=False)
 

@@ -28,6 +28,7 @@ import sys
 import time
 
 from bureau import GAGNE, PERDU, Echec
+from cellules import COUVERTE, MINE, MINE_CACHEE
 from lecteur import Lecteur, cellule_dite, principal
 
 DUREE_MAX = 12 * 60
@@ -264,10 +265,10 @@ class Joueur:
         """Takes in a cell as heard, checked against what was known of it."""
         carte = self.carte
         avant = carte.etat[case]
-        if texte == "#" and self.gagnee:
+        if texte == MINE_CACHEE and self.gagnee:
             # Shown once won, and heard again when a walk passes it twice;
             # never next to a cell with no mine around.
-            if avant not in ("", "#") or (self.ouverture and case in self.a_voir):
+            if avant not in (COUVERTE, MINE_CACHEE) or (self.ouverture and case in self.a_voir):
                 raise Echec("%s was %r, then heard as a mine after the win\n%s" %
                             (nom(case), avant or "covered", carte.dessin()))
         elif texte not in CHIFFRES:
@@ -400,7 +401,7 @@ class Joueur:
         dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
         fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
         _, _, texte, reste = self.ferme_boite(case) if fin else cellule_dite(dit[-1])
-        if texte == "@":
+        if texte == MINE:
             if sure:
                 raise Echec("%s was deduced safe, but held a mine\n%s" % (nom(case), carte.dessin()))
             if fin != "perdu":
@@ -453,7 +454,7 @@ class Joueur:
         carte = self.carte
         self.a_voir = {p for p, t in carte.etat.items() if t == ""}
         self.parcourt()
-        mines = {p for p, t in carte.etat.items() if t == "#"}
+        mines = {p for p, t in carte.etat.items() if t == MINE_CACHEE}
         if len(mines) != carte.mines or not carte.minees <= mines:
             raise Echec("after the win, %d cells heard as mines (%s), for %d mines and those deduced, %s" %
                         (len(mines), ", ".join(map(nom, sorted(mines))), carte.mines,

@@ -16,11 +16,11 @@ import subprocess
 import sys
 
 from bureau import Bureau, Echec, attend, texte_accessible, verifie
+from cellules import SENS
 from lecteur import Lecteur, cellule_dite
 
-TEXTES = ["", "$", "0", "1", "2", "3", "4", "5", "6", "7", "8", "@", "#", "X"]
-MOTS = ["couverte", "drapeau", "aucune mine autour", "1 mine autour"] + \
-    ["%d mines autour" % n for n in range(2, 9)] + ["mine", "mine non trouvée", "drapeau erroné"]
+TEXTES = [texte for texte, _ in SENS]
+MOTS = [mots for _, mots in SENS]
 COLONNES = 7
 
 

@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's grid showing every text a cell of the game can show, two rows
-// of seven, for the desktop test that reads them back through the
+// of seven in the order of the game's table of cells, for the desktop test that reads them back through the
 // accessibility bus as a screen reader or a tool does: a game cannot be made
 // to show a cell with eight mines around it on demand.
 #include "platform/grille/Grille.h"
+#include "window/Cellules.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QStringList>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList textes = {"",  "$", "0", "1", "2", "3", "4",
-                                "5", "6", "7", "8", "@", "#", "X"};
     constexpr int lignes = 2;
     constexpr int colonnes = 7;
     // A main window, as the game's: a screen reader finds it as a frame.
@@ -24,6 +22,7 @@ int main(int argc, char** argv)
     fenetre.setCentralWidget(fond);
     Grille grille(fond);
     grille.setAccessibleName(QStringLiteral("Plateau"));
+    grille.setDescription(&cellules::description());
     grille.setRows(lignes);
     grille.setCols(colonnes);
     grille.Clear();
@@ -33,10 +32,11 @@ int main(int argc, char** argv)
         grille.setColWidth(j, 250);
     grille.setWidth(colonnes * 250 + 250);
     grille.setHeight(lignes * 250 + 250);
-    for (int k = 0; k < textes.size(); ++k) {
+    static_assert(cellules::sens.size() == lignes * colonnes);
+    for (int k = 0; k < lignes * colonnes; ++k) {
         grille.setRow(k / colonnes);
         grille.setCol(k % colonnes);
-        grille.setText(textes[k]);
+        grille.setText(cellules::sens[std::size_t(k)].texte.toString());
     }
     fenetre.resize(grille.sizeHint());
     fenetre.show();

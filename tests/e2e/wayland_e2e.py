@@ -22,6 +22,7 @@ import tempfile
 import time
 
 from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, texte_accessible, verifie
+from cellules import DRAPEAU
 from echelle_e2e import VERT, Mesure, Photo
 
 
@@ -215,13 +216,13 @@ def scenario(exe, photos, dossier, s):
             for px, py in ((x + w // 2, y + h // 2), (x + w - 1, y + h - 1)):
                 clic(px, py, 3)
                 try:
-                    attend(lambda: jeu.texte(r, c) == "$", "the flag", 5)
+                    attend(lambda: jeu.texte(r, c) == DRAPEAU, "the flag", 5)
                 except Echec:
                     jeu.photo("echec-drapeau")
                     textes = [[jeu.texte(i, j) for j in range(9)] for i in range(9)]
                     raise Echec("no flag on (%d, %d) after a press at (%d, %d); flags at %s" %
                                 (r, c, px, py, [(i, j) for i in range(9) for j in range(9)
-                                                if textes[i][j] == "$"]))
+                                                if textes[i][j] == DRAPEAU]))
                 verifie(True,
                         "Wayland at %d: " % s + "a right press at (%d, %d) flags cell (%d, %d)" % (px, py, r, c))
                 clic(px, py, 3)
@@ -229,7 +230,7 @@ def scenario(exe, photos, dossier, s):
 
         # The keys: from the cell last pressed, two right and one down, F.
         jeu.touches("Right", "Right", "Down", "f")
-        verifie(attend(lambda: jeu.texte(4, 7) == "$", "the flag by the keys", 5),
+        verifie(attend(lambda: jeu.texte(4, 7) == DRAPEAU, "the flag by the keys", 5),
                 "Wayland at %d: " % s + "the arrows and F flag the cell two right and one down")
         jeu.touches("f")
         attend(lambda: jeu.texte(4, 7) == "", "the flag to go", 5)

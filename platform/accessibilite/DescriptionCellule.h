@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/grille/Grille.h"
+
+#include <QString>
+
+// How a screen reader hears one cell of a grid. The grid knows where a cell
+// is and the text it shows; what that text means, and what the two presses
+// are called, belong to whoever fills the grid, who hands the grid this.
+class DescriptionCellule {
+public:
+    virtual ~DescriptionCellule() = default;
+    // The cell's name: its place and its text in words.
+    virtual QString nom(int row, int col, const QString& texte) const = 0;
+    // The name of a press on a cell, as a screen reader's action.
+    virtual QString nomPression(Grille::Bouton bouton) const = 0;
+};

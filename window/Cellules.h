@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/accessibilite/DescriptionCellule.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// Everything a cell of the board can show, in one place: the text the game
+// writes in the grid, the words a screen reader says for it, and the order
+// in which the game gives the grid its texts before the first game, which
+// fixes the code each one has in the grid's byte per cell.
+namespace cellules {
+
+inline constexpr QStringView couverte = u"";
+inline constexpr QStringView drapeau = u"$";
+// The mine the player uncovered, and at the end the mines left covered and
+// the flags that stood on no mine.
+inline constexpr QStringView mine = u"@";
+inline constexpr QStringView mineCachee = u"#";
+inline constexpr QStringView drapeauFaux = u"X";
+// What a mined cell's count reads as text, written a moment before the mine
+// takes its place.
+inline constexpr QStringView compteMine = u"-1";
+inline constexpr std::array<QStringView, 9> chiffres = {u"0", u"1", u"2", u"3", u"4",
+                                                        u"5", u"6", u"7", u"8"};
+
+// The character of a one-character text, where a switch or a character
+// per cell wants it.
+constexpr char16_t lettre(QStringView texte)
+{
+    return texte.front().unicode();
+}
+
+// A text a player meets on the board and what a screen reader says of it.
+struct Sens {
+    QStringView texte;
+    QStringView mots;
+};
+inline constexpr std::array<Sens, 14> sens = {{
+    {couverte, u"couverte"},
+    {drapeau, u"drapeau"},
+    {chiffres[0], u"aucune mine autour"},
+    {chiffres[1], u"1 mine autour"},
+    {chiffres[2], u"2 mines autour"},
+    {chiffres[3], u"3 mines autour"},
+    {chiffres[4], u"4 mines autour"},
+    {chiffres[5], u"5 mines autour"},
+    {chiffres[6], u"6 mines autour"},
+    {chiffres[7], u"7 mines autour"},
+    {chiffres[8], u"8 mines autour"},
+    {mine, u"mine"},
+    {mineCachee, u"mine non trouvée"},
+    {drapeauFaux, u"drapeau erroné"},
+}};
+
+// The texts the game writes, in the order the grid is given them.
+inline constexpr std::array<QStringView, 14> ordreDesCodes = {
+    chiffres[0], chiffres[1], chiffres[2], chiffres[3], chiffres[4],
+    chiffres[5], chiffres[6], chiffres[7], chiffres[8], drapeau,
+    mineCachee,  drapeauFaux, mine,        compteMine,
+};
+
+// Whether a cell counts as uncovered: it shows its count, or the mine the
+// player uncovered.
+inline bool decouverte(QStringView texte)
+{
+    if (texte == mine)
+        return true;
+    for (QStringView chiffre : chiffres)
+        if (texte == chiffre)
+            return true;
+    return false;
+}
+
+// The words for a cell's text; a text that is none of the game's is said as
+// it stands.
+QString mots(QStringView texte);
+
+// How the board's cells are described to a screen reader: "Ligne 3,
+// colonne 4, drapeau", and the two presses, "Découvrir" and "Drapeau".
+const DescriptionCellule& description();
+
+} // namespace cellules
