@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessibilite/FeuilleAccessible.h"
 #include "platform/accessibilite/TexteLu.h"
 
 #include <QAccessible>
@@ -19,26 +20,20 @@ class Grille;
 // Orca reads a table cell's text rather than its name (the symbol, not its
 // meaning), and at its default settings the whole row at every move up or
 // down. An item is read by its name alone, one cell per move.
-class CelluleAccessible : public QAccessibleInterface,
+class CelluleAccessible : public FeuilleAccessible,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface,
                           public TexteLu {
 public:
     CelluleAccessible(Grille* grille, int row, int col);
 
-    // QAccessibleInterface
+    // QAccessibleInterface, besides what every leaf answers
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
     // The text interface's own text(start, end) stays in view beside it.
     using TexteLu::text;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;

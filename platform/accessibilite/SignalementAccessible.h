@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessibilite/FeuilleAccessible.h"
+
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +12,7 @@
 // notification, the last child of the widget that owns it, that shows each
 // time it has something new to say. Qt 6.4 has no announcement event, and
 // Orca speaks a notification as it shows, wherever the focus is.
-class SignalementAccessible : public QAccessibleInterface {
+class SignalementAccessible : public FeuilleAccessible {
 public:
     explicit SignalementAccessible(QWidget* proprietaire);
 
@@ -18,15 +20,9 @@ public:
     void setMessage(const QString& message) { m_message = message; }
 
     bool isValid() const override { return !m_proprietaire.isNull(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
