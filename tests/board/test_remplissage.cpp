@@ -8,7 +8,7 @@
 #include "board/MarquesFin.h"
 #include "base/RefusAllocation.h"
 #include "board/Remplissage.h"
-#include "tests/RemplissageReference.h"
+#include "tests/outils/RemplissageReference.h"
 #include "board/Terrain.h"
 
 #include <gtest/gtest.h>

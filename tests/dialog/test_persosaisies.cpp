@@ -10,7 +10,7 @@
 #include "dialog/Formperso.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "board/Module1.h"
-#include "tests/TextesAuHasard.h"
+#include "tests/outils/TextesAuHasard.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 // CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
 // once at 100 %, where every rule below must hold as well.
 #include "platform/grille/Grille.h"
-#include "tests/GrilleDeJeu.h"
+#include "tests/outils/GrilleDeJeu.h"
 #include "assets/Dessin.h"
 #include "assets/Images.h"
 #include "platform/ecran/Twips.h"

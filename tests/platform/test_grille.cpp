@@ -3,7 +3,7 @@
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
 #include "platform/grille/Grille.h"
-#include "tests/GrilleDeJeu.h"
+#include "tests/outils/GrilleDeJeu.h"
 #include "platform/ecran/Twips.h"
 
 #include <QApplication>

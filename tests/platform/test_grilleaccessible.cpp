@@ -3,7 +3,7 @@
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
 #include "platform/grille/Grille.h"
-#include "tests/GrilleDeJeu.h"
+#include "tests/outils/GrilleDeJeu.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
 

@@ -4,7 +4,7 @@
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
 #include "platform/grille/Grille.h"
-#include "tests/GrilleDeJeu.h"
+#include "tests/outils/GrilleDeJeu.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering: one cell, the flood fill, the loss and the end-of-game marks.
 #include "platform/accessibilite/GrilleAccessible.h"
-#include "tests/PartieFixe.h"
+#include "tests/outils/PartieFixe.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: who starts and stops it, and what each tick shows.
-#include "tests/PartieFixe.h"
+#include "tests/outils/PartieFixe.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // against the whole grid. Games are won by uncovering and by flags, and the
 // states deep into a game are reached: large fills, flags over counts, cells
 // covered again, a flag win played on.
-#include "tests/Arbitre.h"
-#include "tests/BonJoueur.h"
+#include "tests/outils/Arbitre.h"
+#include "tests/outils/BonJoueur.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "tests/fakes/JeuFactice.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
-#include "tests/Arbitre.h"
+#include "tests/outils/Arbitre.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "platform/grille/Grille.h"

@@ -3,7 +3,7 @@
 // What the platform can throw at the window from outside: presses far off
 // the board or at impossible positions, events while a message box waits,
 // a new game asked for from inside that wait, and odd window sizes.
-#include "tests/PartieFixe.h"
+#include "tests/outils/PartieFixe.h"
 
 #include <QApplication>
 

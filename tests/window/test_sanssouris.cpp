@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: what a screen reader finds in the window, and
 // the keys on the board going through the same press as the mouse.
-#include "tests/PartieFixe.h"
+#include "tests/outils/PartieFixe.h"
 #include "window/Paroles.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presses on the board: where they land, flags, and both wins.
-#include "tests/PartieFixe.h"
+#include "tests/outils/PartieFixe.h"
 
 #include <QApplication>
 #include <QTest>
