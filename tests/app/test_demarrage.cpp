@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct CasEnvironnement {
@@ -17,7 +19,14 @@ struct CasEnvironnement {
     bool affichage;
 };
 
-class Environnement : public ::testing::TestWithParam<CasEnvironnement> {};
+// Named by its case in CTest's list, which would otherwise show the raw
+// bytes, addresses among them, different at every build.
+void PrintTo(const CasEnvironnement& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+class DemarrageEnvironnement : public ::testing::TestWithParam<CasEnvironnement> {};
 
 QProcessEnvironment environnement(const QStringList& variables)
 {
@@ -29,7 +38,7 @@ QProcessEnvironment environnement(const QStringList& variables)
 
 } // namespace
 
-TEST_P(Environnement, TellsWhetherADisplayIsThere)
+TEST_P(DemarrageEnvironnement, TellsWhetherADisplayIsThere)
 {
     const CasEnvironnement& cas = GetParam();
     const auto manque = affichage::manquant(environnement(cas.variables), cas.arguments);
@@ -37,7 +46,7 @@ TEST_P(Environnement, TellsWhetherADisplayIsThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, Environnement,
+    Table, DemarrageEnvironnement,
     ::testing::Values(CasEnvironnement{"vide", {}, {}, false},
                       CasEnvironnement{"variables_vides", {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}, false},
                       CasEnvironnement{"autres_variables", {"HOME=/root", "LANG=fr_FR.UTF-8"}, {"-style", "fusion"}, false},

@@ -41,7 +41,7 @@ struct BlocVersion {
 
 } // namespace
 
-TEST(Version, TheProgramFileSaysWhatItIs)
+TEST(VersionWindows, TheProgramFileSaysWhatItIs)
 {
     const BlocVersion bloc;
     ASSERT_FALSE(bloc.octets.empty());
@@ -77,7 +77,7 @@ TEST(Version, TheProgramFileSaysWhatItIs)
     EXPECT_EQ(langue[1], 1200) << "Unicode";
 }
 
-TEST(Version, TheProgramFileCarriesTheWindowIcon)
+TEST(VersionWindows, TheProgramFileCarriesTheWindowIcon)
 {
     HRSRC groupe = FindResourceW(nullptr, L"IDI_ICON1", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(groupe, nullptr);

@@ -29,7 +29,7 @@ void PrintTo(const Cas& cas, std::ostream* os)
     *os << cas.nom;
 }
 
-class TailleNiveau : public ::testing::TestWithParam<Cas> {};
+class Module1TailleNiveau : public ::testing::TestWithParam<Cas> {};
 
 int compteMines(const Terrain& t)
 {
@@ -57,7 +57,7 @@ void verifieComptes(const Terrain& t)
 
 } // namespace
 
-TEST_P(TailleNiveau, BuildsTheLevelsBoardWithItsMines)
+TEST_P(Module1TailleNiveau, BuildsTheLevelsBoardWithItsMines)
 {
     const Cas& cas = GetParam();
     GenerateurHorloge generateur(42);
@@ -78,7 +78,7 @@ TEST_P(TailleNiveau, BuildsTheLevelsBoardWithItsMines)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Niveaux, TailleNiveau,
+    Niveaux, Module1TailleNiveau,
     ::testing::Values(Cas{"facile", 0, 0, 0, 0, 9, 9, 10}, Cas{"intermediaire", 1, 0, 0, 0, 16, 16, 40},
                       Cas{"difficile_plus_haut_que_large", 2, 0, 0, 0, 26, 16, 99},
                       Cas{"fixe_ignore_perso", 1, 5, 5, 5, 16, 16, 40},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"perso_moyen", 3, 30, 30, 100, 30, 30, 100}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Posemines, ReplaysRowThenColumnAndCountsNeighbours)
+TEST(Module1Posemines, ReplaysRowThenColumnAndCountsNeighbours)
 {
     // One mine in the bottom-right corner of the easy board, drawn as row
     // 8 then column 8.
@@ -118,7 +118,7 @@ TEST(Posemines, ReplaysRowThenColumnAndCountsNeighbours)
     EXPECT_EQ(gen.reseeds, 2) << "dimterrain and posemines each reseed";
 }
 
-TEST(Posemines, RedrawsBothCoordinatesOnAMineAndKeepsNeighbouringMines)
+TEST(Module1Posemines, RedrawsBothCoordinatesOnAMineAndKeepsNeighbouringMines)
 {
     // Draws on 3 x 9 cells: (0,0); then (0,0) again, a mine, so row and
     // column are both drawn anew: (1,1).
@@ -139,7 +139,7 @@ TEST(Posemines, RedrawsBothCoordinatesOnAMineAndKeepsNeighbouringMines)
     EXPECT_EQ(m.terrain(0, 2), 1);
 }
 
-TEST(Posemines, ValueJustBelowOneStaysOnTheBoard)
+TEST(Module1Posemines, ValueJustBelowOneStaysOnTheBoard)
 {
     GenerateurRejoue gen({0.99999999999999989, 0.99999999999999989});
     Module1 m(gen);
@@ -152,7 +152,7 @@ TEST(Posemines, ValueJustBelowOneStaysOnTheBoard)
     EXPECT_EQ(m.terrain(32766, 2), -1);
 }
 
-TEST(Posemines, NegativeCountPlacesNothingAndDrawsNothing)
+TEST(Module1Posemines, NegativeCountPlacesNothingAndDrawsNothing)
 {
     GenerateurRejoue gen;
     Module1 m(gen);
@@ -167,7 +167,7 @@ TEST(Posemines, NegativeCountPlacesNothingAndDrawsNothing)
     EXPECT_EQ(compteMines(m.terrain), 0);
 }
 
-TEST(Dimterrain, NewBoardKeepsNothingOfTheOldOne)
+TEST(Module1Dimterrain, NewBoardKeepsNothingOfTheOldOne)
 {
     GenerateurHorloge gen(7);
     Module1 m(gen);
@@ -185,7 +185,7 @@ TEST(Dimterrain, NewBoardKeepsNothingOfTheOldOne)
             EXPECT_EQ(m.terrain(r, c), 0);
 }
 
-TEST(Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
+TEST(Module1Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
 {
     GenerateurHorloge gen(1);
     Module1 m(gen);
@@ -213,9 +213,9 @@ TEST(Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
 // Every set of k mines among n cells must be as likely as any other, on the
 // sparse path (one mine at a time), the middle one (marks then counting) and
 // the dense one (drawing the cells kept free).
-class Uniformite : public ::testing::TestWithParam<std::pair<int, int>> {};
+class Module1Uniformite : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(Uniformite, EverySetOfMinesIsEquallyLikely)
+TEST_P(Module1Uniformite, EverySetOfMinesIsEquallyLikely)
 {
     const auto [cellules, mines] = GetParam();
     GenerateurHorloge gen(20261213);
@@ -259,7 +259,7 @@ TEST_P(Uniformite, EverySetOfMinesIsEquallyLikely)
     EXPECT_LT(khi2, ddl + 6 * std::sqrt(2 * ddl));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chemins, Uniformite,
+INSTANTIATE_TEST_SUITE_P(Chemins, Module1Uniformite,
                          ::testing::Values(std::pair{34, 2},  // sparse, one at a time
                                            std::pair{8, 2},   // marks, then one counting pass
                                            std::pair{8, 4},   // half the cells
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Chemins, Uniformite,
 
 // Counting runs row by row over whole boards: every shape, including single
 // rows and columns, and every way of placing, must count every neighbour.
-TEST(DisperseMines, EveryShapeAndDensityGetsItsMinesAndCounts)
+TEST(Module1DisperseMines, EveryShapeAndDensityGetsItsMinesAndCounts)
 {
     struct Forme {
         int rows, cols;

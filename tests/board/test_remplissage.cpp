@@ -297,7 +297,7 @@ TEST(Remplissage, ALongFillBreathesAndTellsHowFarItGot)
     EXPECT_LT(souffles.back(), 1500 * 1500);
 }
 
-TEST(MarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMarked)
+TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMarked)
 {
     // The area the marks are said to lie in is what the grid repaints and
     // tells a screen reader of: it must hold every mark, and no more rows

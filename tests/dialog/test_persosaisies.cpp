@@ -227,7 +227,7 @@ void tape(QLineEdit* boite, const QString& texte)
     }
 }
 
-struct SaisiesAuHasard : ::testing::Test {
+struct PersoSaisies : ::testing::Test {
     GenerateurFixe generateur;
     Module1 module{generateur};
     BoiteFactice boite;
@@ -259,7 +259,7 @@ struct SaisiesAuHasard : ::testing::Test {
     int dialogue(std::uint64_t graine);
 };
 
-int SaisiesAuHasard::dialogue(std::uint64_t graine)
+int PersoSaisies::dialogue(std::uint64_t graine)
 {
     TextesAuHasard h(graine);
     valeursAvant(h);
@@ -357,7 +357,7 @@ int SaisiesAuHasard::dialogue(std::uint64_t graine)
 
 } // namespace
 
-TEST(ReglesDesSaisies, TheTestsOwnRulesReadNumbersAsTheGameDocumentsThem)
+TEST(PersoSaisiesRegles, TheTestsOwnRulesReadNumbersAsTheGameDocumentsThem)
 {
     struct Cas {
         const char16_t* texte;
@@ -376,7 +376,7 @@ TEST(ReglesDesSaisies, TheTestsOwnRulesReadNumbersAsTheGameDocumentsThem)
         EXPECT_EQ(entierLu(QString::fromUtf16(c.texte)), c.attendu) << litteral(QString::fromUtf16(c.texte));
 }
 
-TEST_F(SaisiesAuHasard, AnyTextIsStoredWholeOrRefusedWithTheBoxNamed)
+TEST_F(PersoSaisies, AnyTextIsStoredWholeOrRefusedWithTheBoxNamed)
 {
     // VOD_GRAINE replays one dialog, as printed by a failure.
     std::uint64_t premiere = 1;

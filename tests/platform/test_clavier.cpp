@@ -31,6 +31,13 @@ struct Cas {
     clavier::Effet attendu;
 };
 
+// Named by its case in CTest's list, which would otherwise show the raw
+// bytes, addresses among them, different at every build.
+void PrintTo(const Cas& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
 // 7 rows by 5 columns, 3 rows to a screenful: rows and columns differ, so a
 // swapped pair shows.
 constexpr clavier::Plateau p7x5{7, 5, 3};
@@ -117,15 +124,15 @@ const Cas cas[] = {
     {"Space on a grid with no cell", Qt::Key_Space, rien, {0, 0}, {0, 0, 1}, aucun(0, 0)},
 };
 
-class Touches : public ::testing::TestWithParam<Cas> {};
+class Clavier : public ::testing::TestWithParam<Cas> {};
 
-TEST_P(Touches, MoveOrPressWhereTheKeyboardPositionIs)
+TEST_P(Clavier, MoveOrPressWhereTheKeyboardPositionIs)
 {
     const Cas& c = GetParam();
     EXPECT_EQ(clavier::effet(c.touche, c.modificateurs, c.depuis, c.plateau), c.attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clavier, Touches, ::testing::ValuesIn(cas),
+INSTANTIATE_TEST_SUITE_P(Touches, Clavier, ::testing::ValuesIn(cas),
                          [](const ::testing::TestParamInfo<Cas>& info) {
                              std::string nom;
                              for (const char* p = info.param.nom; *p; ++p)

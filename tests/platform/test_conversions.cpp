@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 using namespace conversions;
@@ -18,18 +19,28 @@ struct CasEntier {
     std::optional<std::int16_t> attendu;
 };
 
-class TexteEnEntier : public ::testing::TestWithParam<CasEntier> {};
+// The text read, in CTest's list: its blanks written out, so that each case
+// has a name of its own that stays the same from build to build.
+void PrintTo(const CasEntier& cas, std::ostream* os)
+{
+    *os << '[';
+    for (const char* p = cas.texte; *p; ++p)
+        *os << (*p == ' ' ? "<espace>" : *p == '\t' ? "<tab>" : std::string(1, *p));
+    *os << ']';
+}
+
+class ConversionsTexteEnEntier : public ::testing::TestWithParam<CasEntier> {};
 
 } // namespace
 
-TEST_P(TexteEnEntier, RoundsHalfToEvenAndRefusesWhatIsNoSixteenBitNumber)
+TEST_P(ConversionsTexteEnEntier, RoundsHalfToEvenAndRefusesWhatIsNoSixteenBitNumber)
 {
     const CasEntier& cas = GetParam();
     EXPECT_EQ(texteEnEntier(QString::fromUtf8(cas.texte)), cas.attendu) << "\"" << cas.texte << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, TexteEnEntier,
+    Table, ConversionsTexteEnEntier,
     ::testing::Values(CasEntier{"9", 9}, CasEntier{"0", 0}, CasEntier{"-5", -5}, CasEntier{" 12 ", 12},
                       CasEntier{"\t7", 7}, CasEntier{"+3", 3}, CasEntier{"2.5", 2}, CasEntier{"3.5", 4},
                       CasEntier{"-2.5", -2}, CasEntier{"0.5", 0}, CasEntier{"1.5", 2}, CasEntier{"2.4999", 2},

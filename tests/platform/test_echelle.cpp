@@ -220,7 +220,7 @@ TEST_F(Echelle, AScreenReaderFindsEachCellWhereItIsDrawnInTheScreensPixels)
     }
 }
 
-TEST(Images, ThePicturesAreDrawnForTheScreenNotEnlarged)
+TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
 {
     const double ratio = qApp->devicePixelRatio();
     struct Cas {

@@ -46,7 +46,7 @@ void note(QAccessibleEvent* event)
     evenements.push_back({event->type(), event->accessibleInterface()});
 }
 
-struct LecteurEcran : ::testing::Test {
+struct GrilleAccessibleLecteurEcran : ::testing::Test {
     void SetUp() override
     {
         evenements.clear();
@@ -253,7 +253,7 @@ TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
     EXPECT_TRUE(t->cellAt(0, 0)->state().offscreen);
 }
 
-TEST_F(LecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
+TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -269,7 +269,7 @@ TEST_F(LecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "Ligne 4, colonne 5, 2 mines autour");
 }
 
-TEST_F(LecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
+TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -312,7 +312,7 @@ TEST_F(LecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentC
     EXPECT_EQ(du(QAccessible::Focus)[0].cible, cellule);
 }
 
-TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
+TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -367,7 +367,7 @@ TEST_F(LecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
     EXPECT_EQ(entend(), QStringList{});
 }
 
-TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)
+TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -380,7 +380,7 @@ TEST_F(LecteurEcran, ANewGameTellsTheTableItChanged)
     EXPECT_EQ(iface->tableInterface()->rowCount(), 16);
 }
 
-TEST_F(LecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
+TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
 {
     Grille g;
     dimensionne(g, 3, 3);
@@ -396,7 +396,7 @@ TEST_F(LecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
     EXPECT_EQ(du(QAccessible::StateChanged).size(), 2u);
 }
 
-TEST_F(LecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
+TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -432,7 +432,7 @@ TEST_F(LecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
     EXPECT_EQ(entend(), QStringList{});
 }
 
-TEST_F(LecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
+TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
 {
     Grille g;
     dimensionne(g, 4, 5);
@@ -451,7 +451,7 @@ TEST_F(LecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
     EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
 }
 
-TEST_F(LecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsInAMessageBox)
+TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsInAMessageBox)
 {
     // The box opens inside the handler: until it takes the focus, the board
     // still has it, and a screen reader told of the cell then would drop it

@@ -27,7 +27,7 @@ int celluleDuJeu(float t)
     return int(std::nearbyint(t)) / 250;
 }
 
-struct Clavier : ::testing::Test {
+struct GrilleClavier : ::testing::Test {
     Grille g;
 
     void SetUp() override
@@ -60,7 +60,7 @@ struct Clavier : ::testing::Test {
 
 } // namespace
 
-TEST_F(Clavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
+TEST_F(GrilleClavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
 {
     // Wherever the last game left the current cell and the keys.
     g.setRow(6);
@@ -74,7 +74,7 @@ TEST_F(Clavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
     EXPECT_EQ(position(), std::make_pair(0, 0));
 }
 
-TEST_F(Clavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
+TEST_F(GrilleClavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
 {
     g.setRow(6);
     g.setCol(0);
@@ -114,7 +114,7 @@ TEST_F(Clavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
     EXPECT_EQ(g.Col(), 0);
 }
 
-TEST_F(Clavier, AKeyHeldDownPressesOnce)
+TEST_F(GrilleClavier, AKeyHeldDownPressesOnce)
 {
     QSignalSpy presses(&g, &Grille::MouseDown);
     for (int key : {Qt::Key_F, Qt::Key_Space}) {
@@ -128,7 +128,7 @@ TEST_F(Clavier, AKeyHeldDownPressesOnce)
     EXPECT_EQ(position(), std::make_pair(1, 0)) << "a held arrow goes on moving";
 }
 
-TEST_F(Clavier, AGridThatTakesNoPressesStillMovesTheKeys)
+TEST_F(GrilleClavier, AGridThatTakesNoPressesStillMovesTheKeys)
 {
     g.setAccepteLesPressions(false);
     const std::pair<int, std::pair<int, int>> touches[] = {
@@ -148,7 +148,7 @@ TEST_F(Clavier, AGridThatTakesNoPressesStillMovesTheKeys)
     EXPECT_EQ(touche(Qt::Key_Space), (Presse{1, 1, 4}));
 }
 
-TEST_F(Clavier, PageKeysMoveByAScreenfulAndTheViewFollows)
+TEST_F(GrilleClavier, PageKeysMoveByAScreenfulAndTheViewFollows)
 {
     dimensionne(g, 200, 150);
     g.setPlaceMax(QSize(300, 200));
@@ -174,7 +174,7 @@ TEST_F(Clavier, PageKeysMoveByAScreenfulAndTheViewFollows)
     EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
 }
 
-TEST_F(Clavier, AMousePressTakesThePositionWithoutScrollingTheBoard)
+TEST_F(GrilleClavier, AMousePressTakesThePositionWithoutScrollingTheBoard)
 {
     dimensionne(g, 200, 150);
     g.setPlaceMax(QSize(300, 200));
@@ -196,7 +196,7 @@ TEST_F(Clavier, AMousePressTakesThePositionWithoutScrollingTheBoard)
     EXPECT_EQ(g.verticalScrollBar()->value(), v);
 }
 
-TEST_F(Clavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
+TEST_F(GrilleClavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
 {
     const Grille::Couleurs couleurs{QColor(0, 255, 0), QColor(0, 0, 0), QColor(0, 128, 64),
                                     QColor(0, 0, 0), QColor(0, 0, 0)};

@@ -24,7 +24,7 @@ struct CasLangue {
     const char* annuler; // the first item of a text box's context menu
 };
 
-class BoutonsStandard : public ::testing::TestWithParam<CasLangue> {};
+class TraductionsBoutonsStandard : public ::testing::TestWithParam<CasLangue> {};
 
 QString texteBouton(QMessageBox::StandardButton bouton)
 {
@@ -42,7 +42,7 @@ QString premierItemDuMenuContextuel()
 
 } // namespace
 
-TEST_P(BoutonsStandard, SpeakTheLanguageOfTheLocale)
+TEST_P(TraductionsBoutonsStandard, SpeakTheLanguageOfTheLocale)
 {
     const CasLangue& cas = GetParam();
     const auto traductions = traductions::installeQt(cas.langue);
@@ -52,7 +52,7 @@ TEST_P(BoutonsStandard, SpeakTheLanguageOfTheLocale)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BoutonsStandard,
+    Table, TraductionsBoutonsStandard,
     ::testing::Values(CasLangue{"fr_FR", QLocale(QLocale::French, QLocale::France), "&Oui", "&Non", "&Annuler"},
                       CasLangue{"fr_CA", QLocale(QLocale::French, QLocale::Canada), "&Oui", "&Non", "&Annuler"},
                       CasLangue{"C", QLocale::c(), "&Yes", "&No", "&Undo"},

@@ -170,7 +170,7 @@ TEST_F(Apparence, ThePicturesHaveTheirSizesAndKinds)
     EXPECT_TRUE(fenetreIcone.availableSizes().contains(QSize(256, 256)));
 }
 
-TEST(FichierIcone, WindowsIconHoldsTheSixteenColourPictureAndTheLargerSizes)
+TEST(ApparenceFichierIcone, WindowsIconHoldsTheSixteenColourPictureAndTheLargerSizes)
 {
     QImageReader lecteur(QStringLiteral(VOD_ICONE_ICO), "ico");
     ASSERT_TRUE(lecteur.canRead()) << lecteur.errorString().toStdString();

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Jeu : ::testing::Test, JeuFactice {
+struct NouvellePartie : ::testing::Test, JeuFactice {
 
     void coche(bool e, bool m, bool h, bool p)
     {
@@ -30,7 +30,7 @@ struct Jeu : ::testing::Test, JeuFactice {
 
 } // namespace
 
-TEST_F(Jeu, FirstGameIsTheEasyBoard)
+TEST_F(NouvellePartie, FirstGameIsTheEasyBoard)
 {
     EXPECT_TRUE(minuterie.Enabled()) << "the design leaves the timer on";
     EXPECT_EQ(minuterie.Interval(), 1000);
@@ -50,7 +50,7 @@ TEST_F(Jeu, FirstGameIsTheEasyBoard)
     EXPECT_FALSE(fenetre.medium->isChecked() || fenetre.hard->isChecked() || fenetre.perso->isChecked());
 }
 
-TEST_F(Jeu, MenusCarryTheirCaptionsAndAccessKeys)
+TEST_F(NouvellePartie, MenusCarryTheirCaptionsAndAccessKeys)
 {
     EXPECT_EQ(fenetre.partie->title(), "&Partie");
     EXPECT_EQ(fenetre.nvelle->text(), "&Nouvelle partie");
@@ -63,7 +63,7 @@ TEST_F(Jeu, MenusCarryTheirCaptionsAndAccessKeys)
     EXPECT_EQ(fenetre.windowTitle(), "Vesk Ombrel Demineur");
 }
 
-TEST_F(Jeu, GeometryFollowsTheBoardBothWays)
+TEST_F(NouvellePartie, GeometryFollowsTheBoardBothWays)
 {
     fenetre.Form_Load();
     coche(false, true, false, false);
@@ -92,7 +92,7 @@ TEST_F(Jeu, GeometryFollowsTheBoardBothWays)
     }
 }
 
-TEST_F(Jeu, CheckMarksDecideTheLevelLastOneWins)
+TEST_F(NouvellePartie, CheckMarksDecideTheLevelLastOneWins)
 {
     struct Cas {
         bool e, m, h, p;
@@ -111,7 +111,7 @@ TEST_F(Jeu, CheckMarksDecideTheLevelLastOneWins)
     }
 }
 
-TEST_F(Jeu, NewGameDropsTheOldOneAndStopsTheClock)
+TEST_F(NouvellePartie, NewGameDropsTheOldOneAndStopsTheClock)
 {
     fenetre.Form_Load();
     Grille& g = *fenetre.grille;
@@ -140,7 +140,7 @@ TEST_F(Jeu, NewGameDropsTheOldOneAndStopsTheClock)
     EXPECT_EQ(module.typeniveau, 0) << "a new game keeps the level";
 }
 
-TEST_F(Jeu, CustomLevelWithFallBacks)
+TEST_F(NouvellePartie, CustomLevelWithFallBacks)
 {
     module.persolignes = 0;
     module.persocolonnes = 20;

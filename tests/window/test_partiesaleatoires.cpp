@@ -20,7 +20,7 @@
 
 namespace {
 
-struct Parties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
+struct PartiesAleatoires : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     std::mt19937 hasard{20261213};
 
     int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); }
@@ -44,7 +44,7 @@ struct Parties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
 
 } // namespace
 
-TEST_F(Parties, RandomPressesKeepTheGameConsistent)
+TEST_F(PartiesAleatoires, RandomPressesKeepTheGameConsistent)
 {
     fenetre.Form_Load();
     fenetre.show();

@@ -3,7 +3,6 @@
 // Playing without a mouse: what a screen reader finds in the window, and
 // the keys on the board going through the same press as the mouse.
 #include "tests/outils/PartieFixe.h"
-#include "window/Paroles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,7 +74,7 @@ TEST_F(SansSouris, EveryFocusStopOfTheWindowIsNamed)
 
 namespace {
 
-struct AuClavier : PartieFixe {
+struct SansSourisAuClavier : PartieFixe {
     void SetUp() override
     {
         fenetre.show();
@@ -90,7 +89,7 @@ struct AuClavier : PartieFixe {
 
 } // namespace
 
-TEST_F(AuClavier, KeysPlayAGameThroughTheMousesOwnPress)
+TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
 {
     // Mines at (0, 0) and (2, 2); the right half opens in one region.
     plateau({"*....", ".....", "..*..", "....."});
@@ -138,7 +137,7 @@ TEST_F(AuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     EXPECT_EQ(clavier(), std::make_pair(0, 0)) << "a new game is read from its top-left cell";
 }
 
-TEST_F(AuClavier, KeysWinByUncoveringAndByFlags)
+TEST_F(SansSourisAuClavier, KeysWinByUncoveringAndByFlags)
 {
     plateau({"*.", ".."});
     touche(Qt::Key_Down);
@@ -162,7 +161,7 @@ TEST_F(AuClavier, KeysWinByUncoveringAndByFlags)
     EXPECT_FALSE(minuterie.Enabled());
 }
 
-TEST_F(AuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAndRead)
+TEST_F(SansSourisAuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAndRead)
 {
     // A mine in the top-left corner, and a board far larger than the screen.
     std::vector<std::string> lignes(120, std::string(120, '.'));
@@ -204,21 +203,7 @@ TEST_F(AuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAndRead)
     EXPECT_EQ(clavier(), std::make_pair(118, 119)) << "a refused press does not move the keys";
 }
 
-TEST(Paroles, ACountOfOneOrNoneTakesTheSingular)
-{
-    const std::pair<double, const char*> mines[] = {
-        {10, "10 mines restantes"}, {2, "2 mines restantes"}, {1, "1 mine restante"},
-        {0, "0 mine restante"},     {-1, "-1 mine restante"}, {-2, "-2 mines restantes"},
-    };
-    for (const auto& [n, dit] : mines)
-        EXPECT_EQ(paroles::minesRestantes(n), QString::fromUtf8(dit));
-    EXPECT_EQ(paroles::secondes(0), "0 seconde");
-    EXPECT_EQ(paroles::secondes(157), "157 secondes");
-    EXPECT_EQ(paroles::casesDecouvertes(12), "12 cases découvertes");
-    EXPECT_EQ(paroles::nouveauPlateau(1, 9), "nouveau plateau, 1 ligne, 9 colonnes");
-}
-
-TEST_F(AuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersOnTheirKeyAndEachNewBoard)
+TEST_F(SansSourisAuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersOnTheirKeyAndEachNewBoard)
 {
     plateau({"**.", "*.."});
     QSignalSpy annonces(&grille, &Grille::annonceDemandee);
