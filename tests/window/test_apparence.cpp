@@ -6,6 +6,7 @@
 #include "platform/grille/Grille.h"
 #include "assets/Images.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/Attente.h"
 #include "platform/ecran/Twips.h"
 
 #include <QAction>
@@ -279,13 +280,14 @@ TEST_F(Apparence, OpensCentredAtTheOuterSizeOfTheFirstBoard)
 {
     fenetre.Form_Load();
     montre();
-    QTest::qWait(50);
     // 5900 x 5500 twips, frame included.
-    EXPECT_EQ(fenetre.frameGeometry().size(), QSize(393, 367));
-    const QPoint ecart = fenetre.frameGeometry().center() - fenetre.screen()->availableGeometry().center();
-    EXPECT_LE(ecart.manhattanLength(), 2);
+    ATTEND_EQ(fenetre.frameGeometry().size(), QSize(393, 367));
+    auto ecart = [&] {
+        return (fenetre.frameGeometry().center() - fenetre.screen()->availableGeometry().center())
+            .manhattanLength();
+    };
+    ATTEND_QUE(ecart() <= 2);
 
     fenetre.medium->trigger();
-    QTest::qWait(50);
-    EXPECT_EQ(fenetre.frameGeometry().size(), QSize(510, 483));
+    ATTEND_EQ(fenetre.frameGeometry().size(), QSize(510, 483));
 }
