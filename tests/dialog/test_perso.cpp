@@ -108,8 +108,11 @@ TEST_F(Perso, FirstOpeningShowsDefaultsAndConfirmStartsTheEasySize)
     fenetre.medium->setChecked(true);
     fenetre.easy->setChecked(false);
     fenetre.initt();
-    minuterie.setEnabled(true);
-    fenetre.timerr->setText("12");
+    // A press of the middle button starts the clock and changes nothing else.
+    fenetre.grille_MouseDown(4, 0, 125, 125);
+    for (int s = 0; s < 12; ++s)
+        minuterie.tic();
+    ASSERT_EQ(fenetre.timerr->text(), "12");
 
     ouvre([&](Formperso& d) {
         EXPECT_EQ(d.nbl->text(), "9");
@@ -448,13 +451,19 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's allocator ends the program where the allocation would fail";
 #endif
+    // The game in progress: a count uncovered, seven seconds on the clock.
     Grille& g = *fenetre.grille;
-    g.setRow(2);
-    g.setCol(3);
-    g.setText("4");
-    fenetre.nbdecouvertes = 1;
-    fenetre.timerr->setText("07");
-    minuterie.setEnabled(true);
+    int rc = 0, cc = 0;
+    while (module.terrain.contient(rc, cc) && module.terrain(rc, cc) <= 0)
+        if (++cc == module.terrain.cols())
+            cc = 0, ++rc;
+    ASSERT_TRUE(module.terrain.contient(rc, cc)) << "a board of mines and counts";
+    const QString compte = QString::number(module.terrain(rc, cc));
+    fenetre.grille_MouseDown(1, 0, float(cc * 250 + 125), float(rc * 250 + 125));
+    for (int s = 0; s < 7; ++s)
+        minuterie.tic();
+    ASSERT_EQ(g.TextMatrix(rc, cc), compte);
+    ASSERT_EQ(fenetre.nbdecouvertes, 1);
     const std::int16_t* ancien = module.terrain.data();
 
     // Room for a few hundred megabytes more, not for a 2 GB board.
@@ -486,7 +495,7 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
     EXPECT_EQ(module.typeniveau, 0);
     EXPECT_EQ(module.totalmines, 10);
     EXPECT_EQ(g.Rows(), 9);
-    EXPECT_EQ(g.TextMatrix(2, 3), "4");
+    EXPECT_EQ(g.TextMatrix(rc, cc), compte);
     EXPECT_EQ(fenetre.nbdecouvertes, 1);
     EXPECT_EQ(fenetre.timerr->text(), "07");
     EXPECT_TRUE(minuterie.Enabled()) << "the clock of the game in progress goes on";

@@ -69,7 +69,8 @@ TEST_F(Horloge, StaysAtItsLimitTickAfterTick)
 {
     plateau({"*."});
     droit(0, 1);
-    fenetre.timerr->setText("32765");
+    // Nine hours and more of play, a tick a second.
+    ASSERT_TRUE(ticJusqua(minuterie, *fenetre.timerr, "32765", 40000));
     for (const char* attendu : {"32766", "32767", "32767", "32767"}) {
         ASSERT_TRUE(minuterie.tic());
         EXPECT_EQ(fenetre.timerr->text(), attendu);

@@ -3,6 +3,7 @@
 // The three fixed levels and quitting.
 #include "platform/grille/Grille.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/PartieFixe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,8 @@
 
 namespace {
 
-struct Niveaux : ::testing::Test, JeuFactice {
+// The board as dealt, not one drawn by the test: each level keeps its own.
+struct Niveaux : PartieFixe {
     QAction* const items[4] = {fenetre.easy, fenetre.medium, fenetre.hard, fenetre.perso};
 
     void cocheSeulement(QAction* item)
@@ -25,23 +27,34 @@ struct Niveaux : ::testing::Test, JeuFactice {
             a->setChecked(a == item);
     }
 
-    // A game under way: cells uncovered and flagged, counters moved, the
-    // clock running.
+    // A game under way, played on the board dealt: a count uncovered, a
+    // mine flagged, twelve seconds on the clock.
+    struct Cellule {
+        int row = -1, col = -1;
+    };
+    Cellule compte, minee;
     void partieEnCours()
     {
-        Grille& g = *fenetre.grille;
-        g.setRow(1);
-        g.setCol(2);
-        g.setText("3");
-        g.setRow(4);
-        g.setCol(4);
-        g.setText("$");
-        fenetre.nbmine->setText("9");
-        fenetre.timerr->setText("12");
-        fenetre.nbdecouvertes = 1;
-        fenetre.nbbonsdrapeaux = 1;
-        minuterie.setEnabled(true);
+        const Terrain& t = module.terrain;
+        for (int r = 0; r < t.rows(); ++r)
+            for (int c = 0; c < t.cols(); ++c) {
+                if (compte.row < 0 && t(r, c) > 0)
+                    compte = {r, c};
+                if (minee.row < 0 && t(r, c) == Terrain::mine)
+                    minee = {r, c};
+            }
+        ASSERT_GE(compte.row, 0);
+        ASSERT_GE(minee.row, 0);
+        gauche(compte.row, compte.col);
+        droit(minee.row, minee.col);
+        for (int s = 0; s < 12; ++s)
+            minuterie.tic();
+        ASSERT_EQ(fenetre.nbdecouvertes, 1);
+        ASSERT_EQ(fenetre.nbbonsdrapeaux, 1);
+        ASSERT_EQ(fenetre.timerr->text(), "12");
+        ASSERT_TRUE(minuterie.Enabled());
     }
+    QString texte(Cellule c) const { return grille.TextMatrix(c.row, c.col); }
 };
 
 struct Commande {
@@ -125,8 +138,8 @@ TEST_F(Niveaux, LevelMidGameDropsTheGameAndResizesTheWindow)
     EXPECT_EQ(fenetre.nbdecouvertes, 0);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 0);
     EXPECT_TRUE(fenetre.grille->accepteLesPressions());
-    EXPECT_EQ(fenetre.grille->TextMatrix(1, 2), "");
-    EXPECT_EQ(fenetre.grille->TextMatrix(4, 4), "");
+    EXPECT_EQ(texte(compte), "");
+    EXPECT_EQ(texte(minee), "");
     EXPECT_EQ(fenetre.Width(), 7650.0f);
     EXPECT_EQ(fenetre.Height(), 7250.0f);
     EXPECT_GT(fenetre.frameGeometry().width(), avant.width());
@@ -148,9 +161,9 @@ TEST_F(Niveaux, QuitAnsweredNoChangesNothingAndTheClockGoesOn)
     EXPECT_EQ(fin.fins, 0);
     EXPECT_TRUE(minuterie.Enabled());
     EXPECT_EQ(fenetre.timerr->text(), "12");
-    EXPECT_EQ(fenetre.nbmine->text(), "9");
-    EXPECT_EQ(fenetre.grille->TextMatrix(1, 2), "3");
-    EXPECT_EQ(fenetre.grille->TextMatrix(4, 4), "$");
+    EXPECT_EQ(fenetre.nbmine->text(), "98");
+    EXPECT_EQ(texte(compte), QString::number(module.terrain(compte.row, compte.col)));
+    EXPECT_EQ(texte(minee), "$");
     EXPECT_EQ(fenetre.nbdecouvertes, 1);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 1);
     EXPECT_EQ(module.typeniveau, 2);

@@ -3,6 +3,7 @@
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/PartieFixe.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
 #include "board/Module1.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-struct NouvellePartie : ::testing::Test, JeuFactice {
+// The board as dealt, not one drawn by the test: a new game deals its own.
+struct NouvellePartie : PartieFixe {
 
     void coche(bool e, bool m, bool h, bool p)
     {
@@ -25,6 +27,19 @@ struct NouvellePartie : ::testing::Test, JeuFactice {
         fenetre.medium->setChecked(m);
         fenetre.hard->setChecked(h);
         fenetre.perso->setChecked(p);
+    }
+
+    // The first cell of the board dealt that holds a mine, or none and
+    // shows a count.
+    std::pair<int, int> premiere(bool mine) const
+    {
+        const Terrain& t = module.terrain;
+        for (int r = 0; r < t.rows(); ++r)
+            for (int c = 0; c < t.cols(); ++c)
+                if (mine ? t(r, c) == Terrain::mine : t(r, c) > 0)
+                    return {r, c};
+        ADD_FAILURE() << "no such cell on the board dealt";
+        return {0, 0};
     }
 };
 
@@ -115,15 +130,18 @@ TEST_F(NouvellePartie, NewGameDropsTheOldOneAndStopsTheClock)
 {
     fenetre.Form_Load();
     Grille& g = *fenetre.grille;
-    g.setRow(3);
-    g.setCol(4);
-    g.setText("$");
-    fenetre.nbmine->setText("9");
-    fenetre.timerr->setText("42");
-    fenetre.nbdecouvertes = 17;
-    fenetre.nbbonsdrapeaux = 1;
-    g.setAccepteLesPressions(false);
-    minuterie.setEnabled(true);
+
+    // A game under way: a count uncovered, a mine flagged, the clock at 42.
+    const auto [rc, cc] = premiere(false);
+    const auto [rm, cm] = premiere(true);
+    gauche(rc, cc);
+    droit(rm, cm);
+    for (int s = 0; s < 42; ++s)
+        minuterie.tic();
+    ASSERT_EQ(fenetre.timerr->text(), "42");
+    ASSERT_EQ(fenetre.nbmine->text(), "9");
+    ASSERT_EQ(fenetre.nbdecouvertes, 1);
+    ASSERT_EQ(fenetre.nbbonsdrapeaux, 1);
 
     fenetre.icon->click();
     EXPECT_FALSE(minuterie.Enabled());
@@ -132,11 +150,20 @@ TEST_F(NouvellePartie, NewGameDropsTheOldOneAndStopsTheClock)
     EXPECT_EQ(fenetre.nbdecouvertes, 0);
     EXPECT_EQ(fenetre.nbbonsdrapeaux, 0);
     EXPECT_TRUE(g.accepteLesPressions());
-    EXPECT_EQ(g.TextMatrix(3, 4), "");
+    EXPECT_EQ(g.TextMatrix(rc, cc), "");
+    EXPECT_EQ(g.TextMatrix(rm, cm), "");
 
-    g.setText("7");
+    // A game lost: its board, marked and closed to presses, is dropped too.
+    const auto [rp, cp] = premiere(true);
+    gauche(rp, cp);
+    ASSERT_FALSE(g.accepteLesPressions());
+    ASSERT_EQ(g.TextMatrix(rp, cp), "@");
     fenetre.nvelle->trigger();
-    EXPECT_EQ(g.TextMatrix(3, 4), "");
+    EXPECT_TRUE(g.accepteLesPressions());
+    EXPECT_EQ(fenetre.nbdecouvertes, 0);
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            ASSERT_EQ(g.TextMatrix(r, c), "") << r << ", " << c;
     EXPECT_EQ(module.typeniveau, 0) << "a new game keeps the level";
 }
 
