@@ -6,6 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/paquets.sh
 installe_paquets jeu
-configure build -DBUILD_TESTING=OFF -DVOD_BENCHMARKS=OFF
-cmake --build build --target vesk-ombrel-demineur
+construit jeu
 exec ./build/app/vesk-ombrel-demineur "$@"

@@ -68,6 +68,7 @@ struct Partie : JeuFactice {
     {
         fenetre.grille->Clear();
         fenetre.grille->setAccepteLesPressions(true);
+        // Set by hand: a new game would build the whole board again.
         fenetre.nbdecouvertes = 0;
         QApplication::processEvents();
     }
@@ -215,6 +216,7 @@ void pressionSurUnCompte(benchmark::State& state, bool accessible)
         g.setRow(m);
         g.setCol(m + 1);
         g.setText(QString());
+        // Set by hand: a new game would build the whole board again.
         p.fenetre.nbdecouvertes = 0;
         QApplication::processEvents();
         state.ResumeTiming();

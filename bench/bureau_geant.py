@@ -16,7 +16,7 @@ opens the whole board, and what a player gets:
   - cells at the corners and at random, read afterwards as a screen reader
     reads them.
 
-    tests/e2e/session.sh /usr/bin/python3 bench/bureau_geant.py build/app/vesk-ombrel-demineur
+    tests/desktop/session.sh /usr/bin/python3 bench/bureau_geant.py build/app/vesk-ombrel-demineur
 
 It needs about 8 GB of free memory: each new game is built while the last
 is still held. Exits 1 when a figure misses its target (1 s from the press
@@ -31,7 +31,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 
 from bureau import GAGNE, TITRE, TITRE_BOITE, Bureau, Echec, Jeu, attend, etat_du_nom, texte_accessible  # noqa: E402
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up as a player sees it: from launching the program to its window
 # shown, ten times, and the resident memory of the first game (level 0).
-# Run inside tests/e2e/session.sh:
-#   tests/e2e/session.sh bench/demarrage.sh build/app/vesk-ombrel-demineur
+# Run inside tests/desktop/session.sh:
+#   tests/desktop/session.sh bench/demarrage.sh build/app/vesk-ombrel-demineur
 set -euo pipefail
 exe="$1"
 temps=()

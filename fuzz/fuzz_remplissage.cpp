@@ -22,7 +22,7 @@
 #include "fuzz/Faute.h"
 #include "board/MarquesFin.h"
 #include "board/Remplissage.h"
-#include "tests/RemplissageReference.h"
+#include "tests/outils/RemplissageReference.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 under way, with a fill opened, a flag standing and the clock running, in its
 window manager's frame. Run inside the private desktop:
 
-    tests/e2e/session.sh packaging/capture.py build/app/vesk-ombrel-demineur packaging/capture.png
+    tests/desktop/session.sh packaging/capture.py build/app/vesk-ombrel-demineur packaging/capture.png
 """
 
 import os
@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 from jeu_e2e import Echec, Jeu, attend, nouvelle_partie  # noqa: E402
 
 CENTRE = (4, 4)

@@ -75,18 +75,19 @@ installe_paquets() {
     fi
 }
 
-# Configures the folder given first (build/ by default) with any further
-# CMake arguments.
+# Configures with the preset of CMakePresets.json given first (jeu, tests,
+# asan, fuzz, windows) and any further CMake arguments; ccache, where it is
+# installed, speeds up rebuilds.
 configure() {
-    local dossier="${1:-build}"
-    [ $# -eq 0 ] || shift
+    local preset="$1"
+    shift
     local lanceur=()
     command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S . -B "$dossier" -G Ninja "${lanceur[@]}" "$@"
+    cmake --preset "$preset" "${lanceur[@]}" "$@"
 }
 
-# Configures as above and builds everything.
+# Configures as above and builds what the preset of the same name builds.
 construit() {
     configure "$@"
-    cmake --build "${1:-build}"
+    cmake --build --preset "$1"
 }

@@ -1,0 +1,518 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid as a screen reader sees it: a table of its size whose cells read
+// the texts on the board, and the events that tell of changes.
+#include "platform/grille/Grille.h"
+#include "tests/outils/GrilleDeJeu.h"
+#include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/accessibilite/CelluleAccessible.h"
+#include "platform/accessibilite/DescriptionCellule.h"
+#include "window/Cellules.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+void ecrit(Grille& g, int row, int col, const QString& texte)
+{
+    g.setRow(row);
+    g.setCol(col);
+    g.setText(texte);
+}
+
+QAccessibleTableInterface* table(Grille& g)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    return iface ? iface->tableInterface() : nullptr;
+}
+
+// What a screen reader would have been told, while one listens.
+struct Evenement {
+    QAccessible::Event type;
+    QAccessibleInterface* cible;
+};
+std::vector<Evenement> evenements;
+
+void note(QAccessibleEvent* event)
+{
+    evenements.push_back({event->type(), event->accessibleInterface()});
+}
+
+struct GrilleAccessibleLecteurEcran : ::testing::Test {
+    void SetUp() override
+    {
+        evenements.clear();
+        GrilleAccessible::remplaceAuditeur(note);
+    }
+    void TearDown() override
+    {
+        GrilleAccessible::remplaceAuditeur(nullptr);
+        evenements.clear();
+    }
+    // The cells the reader was sent to since the last call, by name, each
+    // marked when it was the very object the reader was on before: a
+    // reader says nothing of the cell it is already on.
+    static QStringList focusEntendus(QAccessible::Id& dernier)
+    {
+        QCoreApplication::processEvents();
+        QStringList v;
+        for (const auto& e : du(QAccessible::Focus)) {
+            const QAccessible::Id id = QAccessible::uniqueId(e.cible);
+            v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
+            dernier = id;
+        }
+        evenements.clear();
+        return v;
+    }
+    static std::vector<Evenement> du(QAccessible::Event type)
+    {
+        std::vector<Evenement> r;
+        for (const auto& e : evenements)
+            if (e.type == type)
+                r.push_back(e);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
+{
+    Grille g;
+    dimensionne(g, 5, 7);
+    ecrit(g, 4, 6, "8");
+    ecrit(g, 0, 1, "$");
+    ecrit(g, 2, 3, "@");
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* t = iface->tableInterface();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->rowCount(), 5);
+    EXPECT_EQ(t->columnCount(), 7);
+    EXPECT_EQ(iface->childCount(), 36) << "the cells, and the messages last";
+
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            QAccessibleInterface* cellule = t->cellAt(r, c);
+            ASSERT_TRUE(cellule) << r << "," << c;
+            EXPECT_EQ(cellule->role(), QAccessible::ListItem);
+            EXPECT_EQ(cellule->text(QAccessible::Name),
+                      QStringLiteral("Ligne %1, colonne %2, %3")
+                          .arg(r + 1)
+                          .arg(c + 1)
+                          .arg(cellules::mots(g.TextMatrix(r, c))))
+                << r << "," << c;
+            QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
+            ASSERT_TRUE(ci);
+            EXPECT_EQ(ci->rowIndex(), r);
+            EXPECT_EQ(ci->columnIndex(), c);
+            EXPECT_EQ(ci->table(), iface);
+            EXPECT_EQ(cellule->parent(), iface);
+            EXPECT_EQ(ci->isSelected(), r == 2 && c == 3) << "the current cell is the selected one";
+            EXPECT_EQ(iface->indexOfChild(cellule), r * 7 + c);
+            EXPECT_EQ(iface->child(r * 7 + c), cellule);
+
+            // On screen where it is drawn, and found again there.
+            const QRect dessin = g.cellRect(r, c);
+            const QRect ecran(g.viewport()->mapToGlobal(dessin.topLeft()), dessin.size());
+            EXPECT_EQ(cellule->rect(), ecran);
+            EXPECT_EQ(iface->childAt(ecran.center().x(), ecran.center().y()), cellule);
+        }
+    }
+    EXPECT_EQ(t->cellAt(5, 0), nullptr);
+    EXPECT_EQ(t->cellAt(0, -1), nullptr);
+    EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
+}
+
+TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWordsAndItsExactText)
+{
+    Grille g;
+    dimensionne(g, 2, 3);
+    QAccessibleTableInterface* t = table(g);
+    const std::pair<const char*, const char*> etats[] = {
+        {"", "couverte"},
+        {"$", "drapeau"},
+        {"0", "aucune mine autour"},
+        {"1", "1 mine autour"},
+        {"2", "2 mines autour"},
+        {"5", "5 mines autour"},
+        {"8", "8 mines autour"},
+        {"@", "mine"},
+        {"#", "mine non trouvée"},
+        {"X", "drapeau erroné"},
+    };
+    QStringList vus;
+    for (const auto& [texte, mots] : etats) {
+        ecrit(g, 1, 2, QString::fromUtf8(texte));
+        QAccessibleInterface* cellule = t->cellAt(1, 2);
+        EXPECT_EQ(cellule->text(QAccessible::Name),
+                  QStringLiteral("Ligne 2, colonne 3, ") + QString::fromUtf8(mots))
+            << texte;
+        QAccessibleTextInterface* exact = cellule->textInterface();
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(exact->text(0, exact->characterCount()), QString::fromUtf8(texte));
+        vus << QString::fromUtf8(mots);
+    }
+    // One for one: the exact text can be told back from the words.
+    vus.removeDuplicates();
+    EXPECT_EQ(vus.size(), int(std::size(etats)));
+}
+
+// The grid holds no words of its own: a cell is heard as its owner
+// describes it, and without a description by its text, with no presses.
+TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
+{
+    struct Sobre : DescriptionCellule {
+        QString nom(int row, int col, const QString& texte) const override
+        {
+            return QStringLiteral("%1/%2 [%3]").arg(row).arg(col).arg(texte);
+        }
+        QString nomPression(Grille::Bouton bouton) const override
+        {
+            return bouton == Grille::Bouton::Gauche ? QStringLiteral("a") : QStringLiteral("b");
+        }
+    } sobre;
+    Grille g;
+    dimensionne(g, 3, 4);
+    ecrit(g, 2, 1, "7");
+    QSignalSpy presses(&g, &Grille::MouseDown);
+
+    g.setDescription(&sobre);
+    QAccessibleInterface* cellule = table(g)->cellAt(2, 1);
+    EXPECT_EQ(cellule->text(QAccessible::Name), "2/1 [7]");
+    EXPECT_EQ(cellule->actionInterface()->actionNames(), (QStringList{"a", "b"}));
+    cellule->actionInterface()->doAction("b");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses.takeFirst()[0].toInt(), 2) << "the second name is the right press";
+
+    g.setDescription(nullptr);
+    EXPECT_EQ(cellule->text(QAccessible::Name), "7");
+    EXPECT_TRUE(cellule->actionInterface()->actionNames().isEmpty());
+    cellule->actionInterface()->doAction("a");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty());
+}
+
+TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
+{
+    Grille g;
+    dimensionne(g, 200, 120);
+    g.setPlaceMax(QSize(300, 200));
+    g.montreCellule(150, 100); // scrolled: the press is still in cell twips
+    QSignalSpy presses(&g, &Grille::MouseDown);
+    QAccessibleInterface* cellule = table(g)->cellAt(150, 100);
+    QAccessibleActionInterface* actions = cellule->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(), (QStringList{"Découvrir", "Drapeau"}));
+
+    const std::pair<QString, int> cas[] = {{"Découvrir", 1}, {"Drapeau", 2}};
+    for (const auto& [action, bouton] : cas) {
+        actions->doAction(action);
+        EXPECT_TRUE(presses.isEmpty()) << "the screen reader gets its answer before the press";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(presses.size(), 1) << action.toStdString();
+        const auto args = presses.takeFirst();
+        EXPECT_EQ(args[0].toInt(), bouton);
+        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / 250, 100) << "column";
+        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / 250, 150) << "row";
+    }
+
+    actions->doAction("Ouvrir");
+    g.setAccepteLesPressions(false);
+    actions->doAction("Découvrir");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty()) << "an unknown action, or a disabled grid, presses nothing";
+}
+
+TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
+{
+    Grille g;
+    dimensionne(g, 4, 4);
+    QAccessibleTableInterface* t = table(g);
+    ASSERT_TRUE(t);
+
+    // Each way a new game replaces the cells.
+    const std::vector<std::pair<const char*, void (*)(Grille&)>> remplacements = {
+        {"Clear", [](Grille& grille) { grille.Clear(); }},
+        {"Rows", [](Grille& grille) { grille.setRows(6); }},
+        {"Cols", [](Grille& grille) { grille.setCols(3); }},
+    };
+    for (const auto& [nom, remplace] : remplacements) {
+        QAccessibleInterface* cellule = t->cellAt(1, 2);
+        ASSERT_TRUE(cellule) << nom;
+        EXPECT_EQ(t->cellAt(1, 2), cellule) << nom << ": asked twice, made once";
+        const QAccessible::Id id = QAccessible::uniqueId(cellule);
+        ASSERT_EQ(QAccessible::accessibleInterface(id), cellule);
+
+        remplace(g);
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << nom;
+        EXPECT_EQ(t->rowCount(), g.Rows()) << nom;
+        EXPECT_EQ(t->columnCount(), g.Cols()) << nom;
+        ASSERT_TRUE(t->cellAt(1, 2)) << nom;
+        EXPECT_EQ(t->cellAt(1, 2)->tableCellInterface()->columnIndex(), 2) << nom;
+    }
+}
+
+TEST(GrilleAccessible, CellsGoWithTheGrid)
+{
+    QAccessible::Id id = 0;
+    {
+        Grille g;
+        dimensionne(g, 3, 3);
+        id = QAccessible::uniqueId(table(g)->cellAt(2, 2));
+        ASSERT_TRUE(QAccessible::accessibleInterface(id));
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
+{
+    Grille g;
+    dimensionne(g, 200, 200);
+    g.setPlaceMax(QSize(300, 200));
+    QAccessibleTableInterface* t = table(g);
+    EXPECT_FALSE(t->cellAt(0, 0)->state().offscreen);
+    EXPECT_TRUE(t->cellAt(199, 199)->state().offscreen);
+    g.montreCellule(199, 199);
+    EXPECT_FALSE(t->cellAt(199, 199)->state().offscreen);
+    EXPECT_TRUE(t->cellAt(0, 0)->state().offscreen);
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QAccessibleTableInterface* t = table(g);
+    QAccessibleInterface* connue = t->cellAt(3, 4);
+    evenements.clear();
+
+    ecrit(g, 3, 4, "2");
+    ecrit(g, 5, 5, "1"); // never asked about: nothing to tell
+    const auto noms = du(QAccessible::NameChanged);
+    ASSERT_EQ(noms.size(), 1u);
+    EXPECT_EQ(noms[0].cible, connue);
+    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "Ligne 4, colonne 5, 2 mines autour");
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    ASSERT_TRUE(g.hasFocus());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    QCoreApplication::processEvents();
+    evenements.clear();
+
+    // A fill passes over many cells in one handler: the current cell moves,
+    // the screen reader stays where the player is.
+    for (int i = 0; i < 9; ++i)
+        ecrit(g, i, 8 - i, "0");
+    g.placeClavier(4, 4);
+    g.placeClavier(6, 2);
+    EXPECT_TRUE(du(QAccessible::Focus).empty()) << "nothing while the handler runs";
+    QCoreApplication::processEvents();
+    const auto focus = du(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    QAccessibleInterface* cellule = focus[0].cible;
+    ASSERT_TRUE(cellule && cellule->tableCellInterface());
+    EXPECT_EQ(cellule->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(cellule->tableCellInterface()->columnIndex(), 2);
+    EXPECT_TRUE(cellule->state().focused);
+    EXPECT_FALSE(cellule->state().selected);
+    EXPECT_EQ(iface->focusChild(), cellule);
+
+    // The current cell keeps its own mark: selected, not focused.
+    QAccessibleInterface* courante = iface->tableInterface()->cellAt(8, 0);
+    EXPECT_TRUE(courante->state().selected);
+    EXPECT_FALSE(courante->state().focused);
+
+    // Taking the focus again brings the reader back to the same cell.
+    evenements.clear();
+    g.clearFocus();
+    g.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(du(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(du(QAccessible::Focus)[0].cible, cellule);
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QAccessibleTableInterface* t = table(g);
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
+    QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(3, 4));
+    const auto entend = [&] { return focusEntendus(dernier); };
+    evenements.clear();
+    // What the game does on a press, of the test's choosing.
+    std::function<void()> jeu;
+    QObject::connect(&g, &Grille::MouseDown, [&] { jeu(); });
+    const auto presse = [&](int row, int col, std::function<void()> effet) {
+        jeu = std::move(effet);
+        g.presseCellule(row, col, Grille::Bouton::Gauche);
+    };
+
+    // A press that changed the cell where the player is: the cell with its
+    // new state.
+    presse(3, 4, [&] { ecrit(g, 3, 4, "$"); });
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, drapeau"});
+
+    // A cell changed elsewhere, outside a press: nothing to hear.
+    ecrit(g, 0, 0, "1");
+    EXPECT_EQ(entend(), QStringList{});
+
+    // A region: the cell pressed with one summary, whichever comes first.
+    presse(3, 4, [&] {
+        g.annonce(QStringLiteral("12 cases découvertes"));
+        ecrit(g, 3, 4, "0");
+    });
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, aucune mine autour, 12 cases découvertes"});
+
+    // The summary goes with the next move; a move and a press are heard
+    // once, with what the press changed.
+    g.placeClavier(3, 5);
+    presse(3, 5, [&] { ecrit(g, 3, 5, "2"); });
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 6, 2 mines autour"});
+    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "Ligne 4, colonne 5, aucune mine autour");
+    g.placeClavier(5, 5);
+    g.annonce(QStringLiteral("30 cases découvertes"));
+    EXPECT_EQ(entend(), QStringList{"Ligne 6, colonne 6, couverte, 30 cases découvertes"});
+
+    // Without the focus, as when a message box has opened, nothing.
+    g.clearFocus();
+    presse(5, 5, [&] {
+        ecrit(g, 5, 5, "$");
+        g.annonce(QStringLiteral("3 cases découvertes"));
+    });
+    EXPECT_EQ(entend(), QStringList{});
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    evenements.clear();
+    dimensionne(g, 16, 16);
+    const auto changes = du(QAccessible::TableModelChanged);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back().cible, iface);
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 16);
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
+{
+    Grille g;
+    dimensionne(g, 3, 3);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    EXPECT_FALSE(iface->state().readOnly);
+    evenements.clear();
+    g.setAccepteLesPressions(false);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().disabled) << "still read, focused and scrolled";
+    ASSERT_EQ(du(QAccessible::StateChanged).size(), 1u);
+    g.setAccepteLesPressions(true);
+    EXPECT_FALSE(iface->state().readOnly);
+    EXPECT_EQ(du(QAccessible::StateChanged).size(), 2u);
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
+{
+    Grille g;
+    dimensionne(g, 9, 9);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
+    QAccessible::Id dernier = QAccessible::uniqueId(table(g)->cellAt(3, 4));
+    const auto entend = [&] { return focusEntendus(dernier); };
+    evenements.clear();
+    int presses = 0;
+    QObject::connect(&g, &Grille::MouseDown, [&] { ++presses; }); // a press that changes nothing
+
+    g.presseCellule(3, 4, Grille::Bouton::Gauche);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+
+    // Refused by a finished board: heard all the same.
+    g.setAccepteLesPressions(false);
+    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+
+    // While a message box has the focus, what the press changed waits for
+    // the board to have it back, and is heard once.
+    g.clearFocus();
+    g.setAccepteLesPressions(true);
+    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    g.annonce(QStringLiteral("9 mines restantes"));
+    EXPECT_EQ(entend(), QStringList{});
+    g.setFocus();
+    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte, 9 mines restantes"});
+    EXPECT_EQ(entend(), QStringList{});
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
+{
+    Grille g;
+    dimensionne(g, 4, 5);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    evenements.clear();
+    g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
+    const auto montres = du(QAccessible::ObjectShow);
+    ASSERT_EQ(montres.size(), 1u);
+    QAccessibleInterface* message = montres[0].cible;
+    EXPECT_EQ(message->role(), QAccessible::Notification);
+    EXPECT_EQ(message->text(QAccessible::Name), "7 mines restantes, 157 secondes");
+    EXPECT_EQ(message->parent(), iface);
+    EXPECT_EQ(iface->childCount(), 21);
+    EXPECT_EQ(iface->child(20), message);
+    EXPECT_EQ(iface->indexOfChild(message), 20);
+    EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsInAMessageBox)
+{
+    // The box opens inside the handler: until it takes the focus, the board
+    // still has it, and a screen reader told of the cell then would drop it
+    // for the box. The cell, with what the press opened, comes after.
+    Grille g;
+    dimensionne(g, 1, 3);
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QCoreApplication::processEvents();
+    evenements.clear();
+    std::size_t pendant = 0;
+    QObject::connect(&g, &Grille::MouseDown, [&] {
+        g.setRow(0);
+        g.setCol(0);
+        g.setText(QStringLiteral("0"));
+        g.annonce(QStringLiteral("2 cases découvertes"));
+        QCoreApplication::processEvents(); // the box's own event loop
+        pendant = du(QAccessible::Focus).size();
+    });
+    g.presseCellule(0, 0, Grille::Bouton::Gauche);
+    EXPECT_EQ(pendant, 0u);
+    QCoreApplication::processEvents();
+    const auto focus = du(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].cible->text(QAccessible::Name), "Ligne 1, colonne 1, aucune mine autour, 2 cases découvertes");
+}
