@@ -6,6 +6,7 @@
 
 #include "platform/services/Conversions.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "window/Paroles.h"
 
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int boutonGauche = 1;
 constexpr int boutonDroit = 2;
-constexpr int tailleCase = 250;
 
 const QString texteGagne = QStringLiteral("TU ES L'ELU !");
 
@@ -31,7 +31,7 @@ std::int32_t indexAuTwips(float twips)
     if (!(t > 0)) // also NaN
         t = 0;
     t = std::min(t, 2.0e9);
-    return std::int32_t(std::nearbyint(t)) / tailleCase;
+    return std::int32_t(std::nearbyint(t)) / twips::parCase;
 }
 
 // Counts and the uncovered mine are the cells counted as uncovered.
