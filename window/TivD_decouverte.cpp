@@ -88,7 +88,7 @@ void TivD::remplit(int row, int col)
     };
     const Remplissage::Bilan bilan = Remplissage(terrain, vue).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
-    grille->cellulesEcrites({bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1},
+    grille->cellulesEcrites({bilan.zone.ligne0, bilan.zone.ligne1, bilan.zone.colonne0, bilan.zone.colonne1},
                             Grille::Annonce::AuxAuditeurs);
     grille->setRow(derniere.row);
     grille->setCol(derniere.col);
@@ -124,7 +124,7 @@ void TivD::affichgrille()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             depuisRespiration.start();
         });
-        grille->cellulesEcrites({bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1},
+        grille->cellulesEcrites({bilan.zone.ligne0, bilan.zone.ligne1, bilan.zone.colonne0, bilan.zone.colonne1},
                                 Grille::Annonce::AuxAuditeurs);
         // Going cell by cell ends on the last one.
         if (terrain.cellCount() > 0) {
