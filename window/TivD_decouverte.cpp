@@ -81,15 +81,14 @@ void TivD::remplit(int row, int col)
         if (depuisRespiration.elapsed() < m_respiration.count())
             return;
         nbdecouvertes = avant + decouvertes;
-        grille->cellulesEcrites({0, grille->Rows() - 1, 0, grille->Cols() - 1},
+        grille->cellulesEcrites({0, 0, grille->Rows() - 1, grille->Cols() - 1},
                                 Grille::Annonce::Silence);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         depuisRespiration.start();
     };
     const Remplissage::Bilan bilan = Remplissage(terrain, vue).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
-    grille->cellulesEcrites({bilan.zone.ligne0, bilan.zone.ligne1, bilan.zone.colonne0, bilan.zone.colonne1},
-                            Grille::Annonce::AuxAuditeurs);
+    grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
     grille->setRow(derniere.row);
     grille->setCol(derniere.col);
 }
@@ -124,8 +123,7 @@ void TivD::affichgrille()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             depuisRespiration.start();
         });
-        grille->cellulesEcrites({bilan.zone.ligne0, bilan.zone.ligne1, bilan.zone.colonne0, bilan.zone.colonne1},
-                                Grille::Annonce::AuxAuditeurs);
+        grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
         // Going cell by cell ends on the last one.
         if (terrain.cellCount() > 0) {
             grille->setRow(terrain.UBound1());
