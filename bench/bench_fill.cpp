@@ -14,6 +14,7 @@
 #include "tests/fakes/JeuFactice.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "bench/MemoireFraiche.h"
 #include "board/Module1.h"
 #include "bench/Processus.h"
@@ -202,8 +203,8 @@ void pressionSurUnCompte(benchmark::State& state, bool accessible)
     p.recouvre();
     Grille& g = *p.fenetre.grille;
     const int m = cote / 2;
-    const float x = float(m + 1) * 250 + 125;
-    const float y = float(m) * 250 + 125;
+    const float x = float((m + 1) * twips::parCase + twips::parCase / 2);
+    const float y = float(m * twips::parCase + twips::parCase / 2);
     for (auto _ : state) {
         p.fenetre.grille_MouseDown(boutonGauche, 0, x, y);
         state.PauseTiming();

@@ -5,6 +5,7 @@
 #include "tests/fakes/Fakes.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "bench/Processus.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
@@ -97,11 +98,11 @@ std::unique_ptr<Grille> grilleEcran(int n)
     g->setCols(n);
     g->Clear();
     for (int i = 0; i < n; ++i)
-        g->setRowHeight(i, 250);
+        g->setRowHeight(i, twips::parCase);
     for (int j = 0; j < n; ++j)
-        g->setColWidth(j, 250);
-    g->setWidth(float(n * 250 + 250));
-    g->setHeight(float(n * 250 + 250));
+        g->setColWidth(j, twips::parCase);
+    g->setWidth(float(n * twips::parCase + twips::parCase));
+    g->setHeight(float(n * twips::parCase + twips::parCase));
     // The view itself 1920 x 1080, scroll bars beside it.
     const QSize barres(g->verticalScrollBar()->sizeHint().width(),
                        g->horizontalScrollBar()->sizeHint().height());

@@ -4,7 +4,6 @@
 
 #include "board/Mots.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,13 +27,8 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
     const int colonnes = terrain.cols();
     const auto change = [&](int i, int j, std::uint8_t* v, std::uint8_t code) {
         v[j] = code;
-        if (bilan.changees++ == 0) {
-            bilan.ligne0 = i;
-            bilan.colonne0 = j;
-        }
-        bilan.ligne1 = i;
-        bilan.colonne0 = std::min(bilan.colonne0, j);
-        bilan.colonne1 = std::max(bilan.colonne1, j);
+        ++bilan.changees;
+        bilan.zone = bilan.zone.unie(PlageCellules::cellule(i, j));
     };
     std::int64_t travail = 0;
     for (int i = 0; i < lignes; ++i) {

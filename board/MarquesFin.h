@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/PlageCellules.h"
 #include "board/Terrain.h"
 #include "board/VueCellules.h"
 
@@ -16,8 +17,8 @@ class MarquesFin {
 public:
     struct Bilan {
         std::int64_t changees = 0;
-        // The rows and columns of the cells that changed.
-        int ligne0 = 0, ligne1 = -1, colonne0 = 0, colonne1 = -1;
+        // The cells that changed.
+        PlageCellules zone;
     };
     // Called now and then on a huge board, so the window can breathe.
     using Respiration = std::function<void()>;

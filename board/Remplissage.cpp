@@ -67,8 +67,7 @@ Remplissage::Bilan Remplissage::depuis(int row, int col, const Respiration& resp
     m_attente0 = 0;
     m_attente1 = -1;
     m_bilan = {};
-    m_bilan.ligne0 = m_bilan.ligne1 = row;
-    m_bilan.colonne0 = m_bilan.colonne1 = col;
+    m_bilan.zone = PlageCellules::cellule(row, col);
     m_travail = 0;
     m_respire = respire ? &respire : nullptr;
 
@@ -126,10 +125,7 @@ std::int32_t Remplissage::ouvreSegment(std::int32_t ligne, std::int32_t x)
 
 void Remplissage::etendZone(std::int32_t ligne, std::int32_t debut, std::int32_t fin)
 {
-    m_bilan.ligne0 = std::min(m_bilan.ligne0, ligne);
-    m_bilan.ligne1 = std::max(m_bilan.ligne1, ligne);
-    m_bilan.colonne0 = std::min(m_bilan.colonne0, debut);
-    m_bilan.colonne1 = std::max(m_bilan.colonne1, fin);
+    m_bilan.zone = m_bilan.zone.unie({ligne, debut, ligne, fin});
 }
 
 void Remplissage::examineVoisins(const Segment& s)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/PlageCellules.h"
 #include "board/Terrain.h"
 #include "board/VueCellules.h"
 
@@ -18,8 +19,8 @@ class Remplissage {
 public:
     struct Bilan {
         std::int64_t decouvertes = 0;
-        // The rows and columns the fill wrote in.
-        int ligne0 = 0, ligne1 = -1, colonne0 = 0, colonne1 = -1;
+        // The cells the fill wrote in.
+        PlageCellules zone;
     };
     // Called now and then during a long fill, with the cells uncovered so
     // far: the window lets the clock tick and repaints.

@@ -46,9 +46,10 @@ std::string etatLisible(const Etat& e, const std::vector<std::uint8_t>& codes, c
            + dessin(copie);
 }
 
-bool dans(int i, int j, int ligne0, int ligne1, int colonne0, int colonne1)
+std::string lisible(const PlageCellules& zone)
 {
-    return i >= ligne0 && i <= ligne1 && j >= colonne0 && j <= colonne1;
+    return "rows " + std::to_string(zone.ligne0) + "-" + std::to_string(zone.ligne1) + ", columns "
+           + std::to_string(zone.colonne0) + "-" + std::to_string(zone.colonne1);
 }
 
 void verifieRemplissage(Etat& e, int row, int col, std::size_t pile)
@@ -88,11 +89,10 @@ void verifieRemplissage(Etat& e, int row, int col, std::size_t pile)
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j) {
             const std::size_t k = std::size_t(i) * std::size_t(e.cols()) + std::size_t(j);
-            if (e.codes[k] != avant[k] && !dans(i, j, bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1))
+            if (e.codes[k] != avant[k] && !bilan.zone.contient(i, j))
                 faute("the fill's area holds every cell it changed",
-                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside rows "
-                          + std::to_string(bilan.ligne0) + "-" + std::to_string(bilan.ligne1) + ", columns "
-                          + std::to_string(bilan.colonne0) + "-" + std::to_string(bilan.colonne1));
+                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside "
+                          + lisible(bilan.zone));
         }
 }
 
@@ -123,11 +123,10 @@ void verifieMarques(Etat& e)
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j) {
             const std::size_t k = std::size_t(i) * std::size_t(e.cols()) + std::size_t(j);
-            if (e.codes[k] != avant[k] && !dans(i, j, bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1))
+            if (e.codes[k] != avant[k] && !bilan.zone.contient(i, j))
                 faute("the end's area holds every cell it marked",
-                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside rows "
-                          + std::to_string(bilan.ligne0) + "-" + std::to_string(bilan.ligne1) + ", columns "
-                          + std::to_string(bilan.colonne0) + "-" + std::to_string(bilan.colonne1));
+                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside "
+                          + lisible(bilan.zone));
         }
 }
 

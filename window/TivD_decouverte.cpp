@@ -70,15 +70,14 @@ void TivD::remplit(int row, int col)
         if (depuisRespiration.elapsed() < m_respiration.count())
             return;
         nbdecouvertes = avant + decouvertes;
-        grille->cellulesEcrites({0, grille->Rows() - 1, 0, grille->Cols() - 1},
+        grille->cellulesEcrites({0, 0, grille->Rows() - 1, grille->Cols() - 1},
                                 Grille::Annonce::Silence);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         depuisRespiration.start();
     };
     const Remplissage::Bilan bilan = Remplissage(terrain, vue).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
-    grille->cellulesEcrites({bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1},
-                            Grille::Annonce::AuxAuditeurs);
+    grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
     grille->setRow(derniere.row);
     grille->setCol(derniere.col);
 }
@@ -113,8 +112,7 @@ void TivD::affichgrille()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             depuisRespiration.start();
         });
-        grille->cellulesEcrites({bilan.ligne0, bilan.ligne1, bilan.colonne0, bilan.colonne1},
-                                Grille::Annonce::AuxAuditeurs);
+        grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
         // Going cell by cell ends on the last one.
         if (terrain.cellCount() > 0) {
             grille->setRow(terrain.UBound1());

@@ -6,6 +6,7 @@
 #include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "window/Paroles.h"
 
 #include <QAction>
@@ -104,11 +105,11 @@ TivD::Depart TivD::initt()
     const Terrain& terrain = m_module.terrain;
     grille->adopteCellules(std::move(partie->cellules));
     for (int i = 0; i <= terrain.UBound1(); ++i)
-        grille->setRowHeight(i, 250);
+        grille->setRowHeight(i, twips::parCase);
     for (int j = 0; j <= terrain.UBound2(); ++j)
-        grille->setColWidth(j, 250);
-    grille->setWidth(float(std::int32_t(grille->Cols()) * 250 + 250));
-    grille->setHeight(float(std::int32_t(grille->Rows()) * 250 + 250));
+        grille->setColWidth(j, twips::parCase);
+    grille->setWidth(float(std::int32_t(grille->Cols()) * twips::parCase + twips::parCase));
+    grille->setHeight(float(std::int32_t(grille->Rows()) * twips::parCase + twips::parCase));
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);

@@ -6,6 +6,7 @@
 
 #include "platform/services/Conversions.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "window/Cellules.h"
 #include "window/Paroles.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int tailleCase = 250;
 
 const QString texteGagne = QStringLiteral("TU ES L'ELU !");
 
@@ -30,7 +30,7 @@ std::int32_t indexAuTwips(float twips)
     if (!(t > 0)) // also NaN
         t = 0;
     t = std::min(t, 2.0e9);
-    return std::int32_t(std::nearbyint(t)) / tailleCase;
+    return std::int32_t(std::nearbyint(t)) / twips::parCase;
 }
 
 } // namespace

@@ -83,7 +83,7 @@ QRect CelluleAccessible::rect() const
         return {};
     // In the screen's own pixels, as a magnifier that follows the cell
     // counts them: Qt would give its pixels, half as many at 200 %.
-    return m_grille->versEcran(m_grille->cellRectAppareil(m_row, m_col));
+    return m_grille->versEcran(m_grille->geometrie().cellRectAppareil(m_row, m_col));
 }
 
 QAccessible::State CelluleAccessible::state() const
@@ -99,8 +99,7 @@ QAccessible::State CelluleAccessible::state() const
     etat.focused = m_grille->hasFocus() && m_grille->ligneClavier() == m_row
                    && m_grille->colonneClavier() == m_col;
     etat.disabled = !m_grille->isEnabled();
-    const QRect r = m_grille->cellRect(m_row, m_col);
-    if (!m_grille->isVisible() || !m_grille->viewport()->rect().intersects(r)) {
+    if (!m_grille->isVisible() || !m_grille->geometrie().estEnVue(m_row, m_col)) {
         etat.invisible = true;
         etat.offscreen = true;
     }

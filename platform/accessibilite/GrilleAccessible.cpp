@@ -20,11 +20,6 @@ void GrilleAccessible::remplaceAuditeur(Auditeur nouveau)
     auditeur = nouveau;
 }
 
-bool GrilleAccessible::ecoute()
-{
-    return auditeur || QAccessible::isActive();
-}
-
 void GrilleAccessible::annonce(QAccessibleEvent* event)
 {
     if (auditeur)
@@ -47,37 +42,60 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
         m_bilan.reset();
         m_bilanEnAttente.reset();
         m_redireEnAttente = false;
-        if (ecoute()) {
+        if (ecoutee()) {
             QAccessibleTableModelChangeEvent event(this->grille(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
             annonce(&event);
         }
     });
+    // The rest is for a screen reader alone, and costs nothing while none
+    // listens; the grid says each text it writes only while one does.
+    //
     // A fill or the end of a game writes up to a whole board at once: a
     // screen reader hears of it as one change of the table.
-    QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(),
-                     [this](int ligne0, int colonne0, int ligne1, int colonne1) {
-                         if (!ecoute())
-                             return;
-                         QAccessibleTableModelChangeEvent event(
-                             this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
-                         event.setFirstRow(ligne0);
-                         event.setFirstColumn(colonne0);
-                         event.setLastRow(ligne1);
-                         event.setLastColumn(colonne1);
-                         annonce(&event);
-                     });
+    QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(), [this](const PlageCellules& zone) {
+        if (!ecoutee())
+            return;
+        QAccessibleTableModelChangeEvent event(this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(zone.ligne0);
+        event.setFirstColumn(zone.colonne0);
+        event.setLastRow(zone.ligne1);
+        event.setLastColumn(zone.colonne1);
+        annonce(&event);
+    });
     // A finished board is still read, and says it takes no presses.
     QObject::connect(grille, &Grille::accepteChange, m_ecoute.get(), [this] {
-        if (!ecoute())
+        if (!ecoutee())
             return;
         QAccessible::State change;
         change.readOnly = true;
         QAccessibleStateChangeEvent event(this->grille(), change);
         annonce(&event);
     });
+    QObject::connect(grille, &Grille::texteChange, m_ecoute.get(),
+                     [this](int row, int col) { texteChange(row, col); });
+    QObject::connect(grille, &Grille::celluleClavier, m_ecoute.get(), [this] {
+        if (!ecoutee())
+            return;
+        m_focusEnAttente = true;
+        planifie();
+    });
+    QObject::connect(grille, &Grille::annonceDemandee, m_ecoute.get(), [this](const QString& texte) {
+        if (!ecoutee())
+            return;
+        m_bilanEnAttente = texte;
+        planifie();
+    });
+    QObject::connect(grille, &Grille::pressionFaite, m_ecoute.get(), [this] {
+        if (!ecoutee())
+            return;
+        m_redireEnAttente = true;
+        planifie();
+    });
+    QObject::connect(grille, &Grille::signalementDemande, m_ecoute.get(),
+                     [this](const QString& texte) { signale(texte); });
     QAccessible::installActivationObserver(this);
-    suitLesChangements(ecoute());
+    decideEcoute();
 }
 
 GrilleAccessible::~GrilleAccessible()
@@ -95,37 +113,23 @@ Grille* GrilleAccessible::grille() const
 
 void GrilleAccessible::accessibilityActiveChanged(bool)
 {
-    suitLesChangements(ecoute());
+    decideEcoute();
 }
 
-void GrilleAccessible::suitLesChangements(bool actif)
+void GrilleAccessible::decideEcoute()
 {
-    if (!actif) {
-        for (const auto& connexion : std::as_const(m_suivi))
-            QObject::disconnect(connexion);
-        m_suivi.clear();
-        return;
-    }
-    Grille* g = grille();
-    if (!m_suivi.isEmpty() || !g)
-        return;
-    m_suivi.append(QObject::connect(g, &Grille::texteChange, m_ecoute.get(),
-                                    [this](int row, int col) { texteChange(row, col); }));
-    m_suivi.append(QObject::connect(g, &Grille::celluleClavier, m_ecoute.get(), [this] {
-        m_focusEnAttente = true;
-        planifie();
-    }));
-    m_suivi.append(QObject::connect(g, &Grille::annonceDemandee, m_ecoute.get(),
-                                    [this](const QString& texte) {
-                                        m_bilanEnAttente = texte;
-                                        planifie();
-                                    }));
-    m_suivi.append(QObject::connect(g, &Grille::pressionFaite, m_ecoute.get(), [this] {
-        m_redireEnAttente = true;
-        planifie();
-    }));
-    m_suivi.append(QObject::connect(g, &Grille::signalementDemande, m_ecoute.get(),
-                                    [this](const QString& texte) { signale(texte); }));
+    // Whether anyone listens is decided here alone, as Qt's own views ask
+    // QAccessible::isActive(): when the table is made and whenever a screen
+    // reader comes or goes. The grid keeps the answer, and every text it
+    // writes reads it there.
+    if (Grille* g = grille())
+        g->setEcoutee(auditeur || QAccessible::isActive());
+}
+
+bool GrilleAccessible::ecoutee() const
+{
+    const Grille* g = grille();
+    return g && g->ecoutee();
 }
 
 void GrilleAccessible::oublieCellules()
@@ -139,13 +143,13 @@ void GrilleAccessible::oublieCellules()
 
 void GrilleAccessible::texteChange(int row, int col)
 {
-    if (!ecoute())
+    if (!ecoutee())
         return;
     // A fill writes millions of cells: only those a screen reader has
     // already met are worth telling it about.
     if (m_cellules.empty())
         return;
-    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    const auto it = m_cellules.find(indice(row, col));
     if (it == m_cellules.end())
         return;
     QAccessibleEvent event(QAccessible::accessibleInterface(it->second), QAccessible::NameChanged);
@@ -154,7 +158,7 @@ void GrilleAccessible::texteChange(int row, int col)
 
 void GrilleAccessible::signale(const QString& texte)
 {
-    if (!ecoute())
+    if (!ecoutee())
         return;
     m_signalement->setMessage(texte);
     QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
@@ -176,7 +180,7 @@ void GrilleAccessible::envoie()
     // A message box that the press opened has the focus, or is about to
     // take it, and says its own text: what the press changed waits until
     // the press is over and the board has the focus back.
-    if (!ecoute() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
+    if (!ecoutee() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
     const bool focus = std::exchange(m_focusEnAttente, false);
     const bool redire = std::exchange(m_redireEnAttente, false);
@@ -198,7 +202,7 @@ void GrilleAccessible::envoie()
     if (redire || bilan)
         renouvelle(row, col);
     QAccessibleEvent event(g, QAccessible::Focus);
-    event.setChild(int(std::int64_t(row) * g->Cols() + col));
+    event.setChild(int(indice(row, col)));
     annonce(&event);
 }
 
@@ -209,7 +213,7 @@ void GrilleAccessible::renouvelle(int row, int col)
     // on gone takes the new one for a table just entered, and says the
     // table again; one that finds it with the same name takes the new one
     // for the same cell, and says nothing.
-    const auto it = m_cellules.find(std::int64_t(row) * grille()->Cols() + col);
+    const auto it = m_cellules.find(indice(row, col));
     if (it == m_cellules.end())
         return;
     if (auto* cellule = dynamic_cast<CelluleAccessible*>(QAccessible::accessibleInterface(it->second)))
@@ -247,6 +251,11 @@ int GrilleAccessible::columnCount() const
     return grille() ? grille()->Cols() : 0;
 }
 
+std::int64_t GrilleAccessible::indice(int row, int col) const
+{
+    return std::int64_t(row) * columnCount() + col;
+}
+
 int GrilleAccessible::nombreDeCellules() const
 {
     // The largest board, 32767 x 32767, still fits in an int.
@@ -276,7 +285,7 @@ int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
     const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
     if (!cellule || cellule->grille() != grille() || !cellule->isValid())
         return -1;
-    return int(std::int64_t(cellule->rowIndex()) * columnCount() + cellule->columnIndex());
+    return int(indice(cellule->rowIndex(), cellule->columnIndex()));
 }
 
 QAccessibleInterface* GrilleAccessible::cellAt(int row, int column) const
@@ -284,7 +293,7 @@ QAccessibleInterface* GrilleAccessible::cellAt(int row, int column) const
     Grille* g = grille();
     if (!g || row < 0 || column < 0 || row >= g->Rows() || column >= g->Cols())
         return nullptr;
-    const std::int64_t cle = std::int64_t(row) * g->Cols() + column;
+    const std::int64_t cle = indice(row, column);
     const auto it = m_cellules.find(cle);
     if (it != m_cellules.end()) {
         if (QAccessibleInterface* connue = QAccessible::accessibleInterface(it->second))
@@ -305,11 +314,11 @@ QAccessibleInterface* GrilleAccessible::childAt(int x, int y) const
     const QPoint ecran(x, y);
     if (!g->rectEcran().contains(ecran))
         return nullptr;
+    const GeometrieGrille& geometrie = g->geometrie();
     const QPoint p = g->depuisEcran(ecran);
-    const QRect vue = g->versEcran(QRect(QPoint(0, 0), g->viewport()->size() * g->ratioEcran()));
-    if (!vue.contains(ecran))
+    if (!geometrie.vueAppareil().contains(p))
         return nullptr;
-    const auto cellule = g->cellAtAppareil(p);
+    const auto cellule = geometrie.cellAtAppareil(p);
     return cellule ? cellAt(cellule->row, cellule->col) : nullptr;
 }
 

@@ -29,7 +29,9 @@ public:
     ~GrilleAccessible() override;
 
     // Where change events go: to the screen reader through Qt, or, when set,
-    // to a listener in its place (offscreen, Qt has no screen reader).
+    // to a listener in its place (offscreen, Qt has no screen reader). A
+    // table made since, or told of it by QAccessible::setActive, takes it
+    // for a screen reader that listens.
     using Auditeur = void (*)(QAccessibleEvent*);
     static void remplaceAuditeur(Auditeur auditeur);
 
@@ -75,22 +77,26 @@ public:
     QString bilan(int row, int col) const;
 
 private:
-    static bool ecoute();
     static void annonce(QAccessibleEvent* event);
     Grille* grille() const;
+    // Whether a screen reader listens: decided once, kept by the grid.
+    void decideEcoute();
+    bool ecoutee() const;
     void oublieCellules();
-    void suitLesChangements(bool actif);
     void texteChange(int row, int col);
     void signale(const QString& texte);
     int nombreDeCellules() const;
+    // A cell's place among the table's children, row by row, and its key
+    // among the cells made.
+    std::int64_t indice(int row, int col) const;
     void planifie();
     void envoie();
     void renouvelle(int row, int col);
 
     // Cells are not objects of their own: each one's interface is made on
-    // the first query, registered with Qt once and found again here by
-    // row * cols + col. A game with a billion cells meets only the few a
-    // screen reader asks for.
+    // the first query, registered with Qt once and found again here by its
+    // indice. A game with a billion cells meets only the few a screen
+    // reader asks for.
     mutable std::unordered_map<std::int64_t, QAccessible::Id> m_cellules;
     // Cells given the focus anew leave their old interface here until the
     // next time the screen reader is told something.
@@ -98,9 +104,6 @@ private:
 
     // Receives the grid's signals; deleting it cuts every connection.
     std::unique_ptr<QObject> m_ecoute;
-    // Connections that run on every cell a fill touches: made only while a
-    // screen reader listens.
-    QList<QMetaObject::Connection> m_suivi;
 
     // A handler moves the keyboard position and writes cells; the screen
     // reader hears of it once the handler is done, as the focus on the cell

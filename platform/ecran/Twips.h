@@ -14,6 +14,10 @@ namespace twips {
 
 constexpr int parPixel = 15;
 
+// The side of a cell of the board's grid, across and down alike; a scroll
+// of the grid by one step moves it by one cell.
+constexpr int parCase = 250;
+
 // The pixel edge at a position given in twips: the first whole pixel whose
 // left (or top) side lies at or past it. Every edge is converted from its
 // own twips value, never by adding rounded widths, so that drawing and the

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/grille/Axe.h"
+#include "base/PlageCellules.h"
+#include "platform/grille/GeometrieGrille.h"
 #include "platform/grille/TexteCellules.h"
 
 #include <QAbstractScrollArea>
@@ -34,9 +35,9 @@ public:
     explicit Grille(QWidget* parent = nullptr);
     ~Grille() override;
 
-    int Rows() const { return m_lignes.nombre(); }
+    int Rows() const { return m_geometrie.rows(); }
     void setRows(int rows);
-    int Cols() const { return m_colonnes.nombre(); }
+    int Cols() const { return m_geometrie.cols(); }
     void setCols(int cols);
 
     // The current cell, which Text reads and writes.
@@ -70,7 +71,7 @@ public:
             return;
         m_textes.ecrit(m_row, m_col, texte);
         redessineCellule(m_row, m_col);
-        if (ecoute(m_ecouteTexte))
+        if (m_ecoutee)
             emit texteChange(m_row, m_col);
     }
     // The text of any cell, without moving the current cell.
@@ -90,16 +91,10 @@ public:
     std::uint8_t* codesCellules() { return m_textes.codes(); }
     std::uint8_t codeDe(const QString& texte) { return m_textes.code(texte); }
     static constexpr std::uint8_t codeReserve = TexteCellules::codeReserve;
-    struct Zone {
-        int ligne0;
-        int ligne1;
-        int colonne0;
-        int colonne1;
-    };
     enum class Annonce { Silence, AuxAuditeurs };
     // Repaints what of the zone is in view; with AuxAuditeurs, listeners
     // hear of it once, as one change of the whole zone.
-    void cellulesEcrites(const Zone& zone, Annonce annonce);
+    void cellulesEcrites(const PlageCellules& zone, Annonce annonce);
 
     // Every cell's text becomes "".
     void Clear();
@@ -111,9 +106,9 @@ public:
     TexteCellules::Vides prepareCellules(int rows, int cols);
     void adopteCellules(TexteCellules::Vides cellules);
 
-    int RowHeight(int i) const { return m_lignes.taille(i); }
+    int RowHeight(int i) const { return m_geometrie.lignes().taille(i); }
     void setRowHeight(int i, int twips);
-    int ColWidth(int j) const { return m_colonnes.taille(j); }
+    int ColWidth(int j) const { return m_geometrie.colonnes().taille(j); }
     void setColWidth(int j, int twips);
 
     // Whether the grid takes presses, by the mouse, by a key or from a
@@ -150,28 +145,19 @@ public:
     const Couleurs& couleurs() const { return m_couleurs; }
     void setCouleurs(const Couleurs& couleurs);
 
-    // Geometry shared by painting, presses, scrolling and accessibility:
-    // a cell's rectangle in viewport coordinates, and the cell at a point.
-    // On a screen with more than one device pixel to the pixel, the
-    // rectangle is the smallest one of whole pixels that holds the cell.
-    QRect cellRect(int row, int col) const;
-    struct Cellule {
-        int row;
-        int col;
-    };
-    std::optional<Cellule> cellAt(QPoint viewportPoint) const;
+    // Where the cells lie, shared by painting, presses, scrolling and
+    // accessibility, with the view as it stands now: its scroll, its size,
+    // the screen's device pixels and its place in the window.
+    const GeometrieGrille& geometrie() const;
+    // A cell's rectangle in the viewport's pixels, and the cell at a point
+    // of the viewport.
+    using Cellule = GeometrieGrille::Cellule;
+    QRect cellRect(int row, int col) const { return geometrie().cellRect(row, col); }
+    std::optional<Cellule> cellAt(QPoint viewportPoint) const { return geometrie().cellAt(viewportPoint); }
 
-    // The same in the screen's device pixels. The cells are drawn from a
-    // whole device pixel, the viewport's top-left corner rounded to the
-    // nearest one (origineAppareil, from the window's top-left corner);
-    // rectangles and points below count from there.
-    double ratioEcran() const { return viewport()->devicePixelRatioF(); }
-    QPoint origineAppareil() const;
-    QRect cellRectAppareil(int row, int col) const;
-    std::optional<Cellule> cellAtAppareil(QPoint point) const;
-    // From those device pixels to the screen's and back, for a screen
-    // reader or a magnifier, which count in the screen's own pixels; and
-    // the whole grid there.
+    // From the geometry's device pixels to the screen's and back, for a
+    // screen reader or a magnifier, which count in the screen's own pixels;
+    // and the whole grid there.
     QRect versEcran(const QRect& appareil) const;
     QPoint depuisEcran(QPoint ecran) const;
     QRect rectEcran() const;
@@ -211,6 +197,12 @@ public:
     void annonce(const QString& texte) { emit annonceDemandee(texte); }
     // Something for a screen reader to say on its own, whatever the cell.
     void signale(const QString& texte) { emit signalementDemande(texte); }
+    // Whether a screen reader listens to the grid: only then does every
+    // text written say so (texteChange), so that a game that writes
+    // millions of cells pays nothing for it otherwise. The grid's
+    // accessible interface decides it, as screen readers come and go.
+    bool ecoutee() const { return m_ecoutee; }
+    void setEcoutee(bool ecoutee) { m_ecoutee = ecoutee; }
 
     QSize sizeHint() const override;
 
@@ -219,14 +211,12 @@ signals:
     // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the
     // top-left corner of the first cell.
     void MouseDown(int Button, int Shift, float X, float Y);
-    // A cell's text changed (for accessibility).
+    // A cell's text changed, while a screen reader listens (ecoutee).
     void texteChange(int row, int col);
-    // The current cell moved (for accessibility).
-    void celluleCouranteChange(int row, int col);
     // The grid was resized or cleared: every cell may hold something else.
     void cellulesRemplacees();
-    // Many cells were written at once, all within these rows and columns.
-    void cellulesChangees(int ligne0, int colonne0, int ligne1, int colonne1);
+    // Many cells were written at once, all within the zone.
+    void cellulesChangees(const PlageCellules& zone);
     // Whether the grid takes presses changed.
     void accepteChange(bool accepte);
     // The keyboard position moved, or the grid took the focus: the cell a
@@ -252,10 +242,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // The two signals below are emitted only while someone listens: a fill
-    // would otherwise pay for millions of emissions nobody receives.
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void appliqueTaille();
@@ -263,12 +249,18 @@ private:
     void differeDefilement();
     void assureDefilement() const;
     void majVue();
+    // The view as the widgets have it now, and the geometry with it, even
+    // while the scroll range waits to be worked out again.
+    GeometrieGrille::Vue vueActuelle() const;
+    const GeometrieGrille& geometrieTelleQuelle() const;
+    // The window's top-left corner in the screen's device pixels.
+    QPoint fenetreEcran() const;
+
     // A fill writes millions of cells and few of them show: only a cell in
     // view asks for a repaint, and none while the whole view waits for one.
     void redessineCellule(int row, int col)
     {
-        if (m_defilementAJour && row >= m_vueLigne0 && row <= m_vueLigne1 && col >= m_vueCol0
-            && col <= m_vueCol1)
+        if (m_defilementAJour && m_enVue.contient(row, col))
             repeintCellule(row, col);
     }
     void repeintCellule(int row, int col);
@@ -278,14 +270,11 @@ private:
             return;
         m_row = row;
         m_col = col;
-        if (ecoute(m_ecouteCourante))
-            emit celluleCouranteChange(m_row, m_col);
         if (!m_couranteEnAttente)
             differeCourante();
     }
     void differeCourante();
     void peintCourante();
-    int lignesParPage() const;
     // Moves the keyboard position without scrolling: a mouse press must
     // not move the board under the pointer.
     void deplaceClavier(int row, int col);
@@ -294,41 +283,21 @@ private:
     // A cell's text drawn for `ratio` device pixels to the pixel, as a
     // picture of one pixel per device pixel.
     const QPixmap& imageTexte(const QString& texte, double ratio);
-    // The viewport's top-left corner in the window's device pixels, exact.
-    QPointF coinAppareil() const;
-    // The window's top-left corner in the screen's device pixels.
-    QPoint fenetreEcran() const;
-    // The scroll in device pixels.
-    QPoint defilementAppareil(double ratio) const;
-    // The device pixel, from origineAppareil, under a point of the window.
-    QPoint pixelAppareil(QPointF dansFenetre) const;
+    // Emits MouseDown, then pressionFaite once its handler is done.
+    void presse(int row, int col, int bouton, int shift, float x, float y);
 
     TexteCellules m_textes;
-    Axe m_lignes{hauteurParDefaut};
-    Axe m_colonnes{largeurParDefaut};
+    // Its view is read afresh from the widgets each time it is asked for.
+    mutable GeometrieGrille m_geometrie{hauteurParDefaut, largeurParDefaut};
     int m_row = 0;
     int m_col = 0;
     // The cell last drawn as the current one, and whether its repaint waits.
     int m_rowPeinte = 0;
     int m_colPeinte = 0;
     bool m_couranteEnAttente = false;
-    bool m_ecouteCourante = false;
-    bool m_ecouteTexte = false;
-    // A listener went: who still listens is asked at the next emission,
-    // since Qt may call disconnectNotify with its own lock held, and asking
-    // then would wait on that lock for ever.
-    bool m_ecouteARevoir = false;
-    bool ecoute(const bool& drapeau)
-    {
-        if (m_ecouteARevoir)
-            revoitEcoute();
-        return drapeau;
-    }
-    void revoitEcoute();
+    bool m_ecoutee = false;
     bool m_accepte = true;
     bool m_pressionEnCours = false;
-    // Emits MouseDown, then pressionFaite once its handler is done.
-    void presse(int row, int col, int bouton, int shift, float x, float y);
     float m_largeur = 0;
     float m_hauteur = 0;
     QSize m_placeMax{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
@@ -336,8 +305,8 @@ private:
     // The cells in view, kept up to date so that a text written during a
     // fill of millions of cells costs a comparison, not a search.
     bool m_defilementAJour = true;
-    QSize m_vue; // the viewport's size once the bars are placed
-    int m_vueLigne0 = 0, m_vueLigne1 = -1, m_vueCol0 = 0, m_vueCol1 = -1;
+    QSize m_tailleVue; // the viewport's size once the bars are placed
+    PlageCellules m_enVue;
 
     int m_ligneClavier = 0;
     int m_colonneClavier = 0;

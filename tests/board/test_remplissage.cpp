@@ -52,9 +52,7 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j)
             if (attendu.code(i, j) != 0 && avant[std::size_t(i) * std::size_t(e.cols() + 1) + std::size_t(j)] == '.') {
-                ASSERT_TRUE(i >= bilan.ligne0 && i <= bilan.ligne1 && j >= bilan.colonne0
-                            && j <= bilan.colonne1)
-                    << i << "," << j;
+                ASSERT_TRUE(bilan.zone.contient(i, j)) << i << "," << j;
             }
 }
 
@@ -313,9 +311,7 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
                     e.code(r, c) = alea() % 5 ? drapeau : mineMontree;
         std::vector<std::uint8_t> attendu = e.codes;
         std::int64_t changees = 0;
-        MarquesFin::Bilan zone;
-        zone.ligne0 = e.rows();
-        zone.colonne0 = e.cols();
+        PlageCellules zone;
         for (int r = 0; r < e.rows(); ++r)
             for (int c = 0; c < e.cols(); ++c) {
                 auto& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
@@ -325,21 +321,14 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
                     v = drapeauFaux, ++changees;
                 else if (v == 0 && mine)
                     v = mineCachee, ++changees;
-                if (v != avant) {
-                    zone.ligne0 = std::min(zone.ligne0, r);
-                    zone.ligne1 = std::max(zone.ligne1, r);
-                    zone.colonne0 = std::min(zone.colonne0, c);
-                    zone.colonne1 = std::max(zone.colonne1, c);
-                }
+                if (v != avant)
+                    zone = zone.unie(PlageCellules::cellule(r, c));
             }
         const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
         ASSERT_EQ(e.codes, attendu) << "try " << essai;
         ASSERT_EQ(bilan.changees, changees);
         if (changees > 0) {
-            EXPECT_EQ(bilan.ligne0, zone.ligne0) << "try " << essai;
-            EXPECT_EQ(bilan.ligne1, zone.ligne1) << "try " << essai;
-            ASSERT_EQ(bilan.colonne0, zone.colonne0) << "try " << essai;
-            ASSERT_EQ(bilan.colonne1, zone.colonne1) << "try " << essai;
+            ASSERT_EQ(bilan.zone, zone) << "try " << essai;
         }
     }
 }

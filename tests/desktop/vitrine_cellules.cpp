@@ -6,6 +6,7 @@
 // to show a cell with eight mines around it on demand.
 #include "platform/grille/Grille.h"
 #include "window/Cellules.h"
+#include "platform/ecran/Twips.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -27,11 +28,11 @@ int main(int argc, char** argv)
     grille.setCols(colonnes);
     grille.Clear();
     for (int i = 0; i < lignes; ++i)
-        grille.setRowHeight(i, 250);
+        grille.setRowHeight(i, twips::parCase);
     for (int j = 0; j < colonnes; ++j)
-        grille.setColWidth(j, 250);
-    grille.setWidth(colonnes * 250 + 250);
-    grille.setHeight(lignes * 250 + 250);
+        grille.setColWidth(j, twips::parCase);
+    grille.setWidth(float(colonnes * twips::parCase + twips::parCase));
+    grille.setHeight(float(lignes * twips::parCase + twips::parCase));
     static_assert(cellules::sens.size() == lignes * colonnes);
     for (int k = 0; k < lignes * colonnes; ++k) {
         grille.setRow(k / colonnes);

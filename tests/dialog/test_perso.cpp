@@ -508,9 +508,9 @@ TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)
     fenetre.move(libre.center());
     confirme("32767", "32767", "3");
     attendPartie(32767, 32767, 3);
-    EXPECT_EQ(fenetre.grille->Width(), 32768.0f * 250);
-    EXPECT_EQ(fenetre.Width(), 32768.0f * 250 + 3400);
-    EXPECT_EQ(fenetre.Height(), 32768.0f * 250 + 3000);
+    EXPECT_EQ(fenetre.grille->Width(), 32768.0f * twips::parCase);
+    EXPECT_EQ(fenetre.Width(), 32768.0f * twips::parCase + 3400);
+    EXPECT_EQ(fenetre.Height(), 32768.0f * twips::parCase + 3000);
     EXPECT_TRUE(libre.contains(fenetre.frameGeometry()))
         << "the window grows within the screen, scroll bars in reach";
     EXPECT_EQ(fenetre.frameGeometry().size(), libre.size());

@@ -6,11 +6,13 @@
 // the clock and the messages. A test plays its presses through here, and
 // each one is checked against the whole grid.
 #include "tests/fakes/Fakes.h"
+#include "platform/accessibilite/GrilleAccessible.h"
 #include "window/Cellules.h"
 #include "platform/grille/Grille.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -30,17 +32,28 @@ public:
     explicit Arbitre(Jeu& jeu)
         : m_module(jeu.module), m_fenetre(jeu.fenetre), m_boite(jeu.boite), m_minuterie(jeu.minuterie)
     {
-        // The cells a press changed, as the grid tells them; the whole grid
-        // is read again often enough to show one it did not tell.
+        // The cells a press changed, as the grid tells them to a screen
+        // reader, one stood in for here; the whole grid is read again often
+        // enough to show one it did not tell.
         Grille* g = m_fenetre.grille;
+        GrilleAccessible::remplaceAuditeur([](QAccessibleEvent*) {});
+        QAccessible::setActive(true);
+        QAccessible::queryAccessibleInterface(g);
         QObject::connect(g, &Grille::texteChange, &m_ecoute, [this](int row, int col) { change(row, col); });
-        QObject::connect(g, &Grille::cellulesChangees, &m_ecoute, [this](int l0, int c0, int l1, int c1) {
-            for (int r = l0; r <= l1; ++r)
-                for (int c = c0; c <= c1; ++c)
+        QObject::connect(g, &Grille::cellulesChangees, &m_ecoute, [this](const PlageCellules& zone) {
+            for (int r = zone.ligne0; r <= zone.ligne1; ++r)
+                for (int c = zone.colonne0; c <= zone.colonne1; ++c)
                     change(r, c);
         });
         QObject::connect(g, &Grille::cellulesRemplacees, &m_ecoute, [this] { m_aRelire = true; });
     }
+    ~Arbitre()
+    {
+        GrilleAccessible::remplaceAuditeur(nullptr);
+        QAccessible::setActive(false);
+    }
+    Arbitre(const Arbitre&) = delete;
+    Arbitre& operator=(const Arbitre&) = delete;
 
     // A new game has been started: nothing of the old one is compared.
     void nouvellePartie() { m_aRelire = true; }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "window/Cellules.h"
 
-// A grid of rows x cols cells of 250 twips, sized and shown the way a new
-// game sizes it, its cells described as the game's.
+// A grid of rows x cols cells of a board's size, sized and shown the way a
+// new game sizes it, its cells described as the game's.
 inline void dimensionne(Grille& g, int rows, int cols)
 {
     g.setDescription(&cellules::description());
@@ -14,10 +15,10 @@ inline void dimensionne(Grille& g, int rows, int cols)
     g.setCols(cols);
     g.Clear();
     for (int i = 0; i < rows; ++i)
-        g.setRowHeight(i, 250);
+        g.setRowHeight(i, twips::parCase);
     for (int j = 0; j < cols; ++j)
-        g.setColWidth(j, 250);
-    g.setWidth(float(cols * 250 + 250));
-    g.setHeight(float(rows * 250 + 250));
+        g.setColWidth(j, twips::parCase);
+    g.setWidth(float(cols * twips::parCase + twips::parCase));
+    g.setHeight(float(rows * twips::parCase + twips::parCase));
     g.show();
 }

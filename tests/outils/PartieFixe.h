@@ -9,6 +9,7 @@
 #include "tests/fakes/JeuFactice.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
 
@@ -23,7 +24,7 @@
 struct PartieFixe : ::testing::Test, JeuFactice {
     Grille& grille = *fenetre.grille;
 
-    static constexpr float milieu = 125; // twips to the centre of a cell
+    static constexpr float milieu = twips::parCase / 2; // twips to the centre of a cell
 
     void plateau(const std::vector<std::string>& lignes)
     {
@@ -61,7 +62,8 @@ struct PartieFixe : ::testing::Test, JeuFactice {
     // A press at the centre of a cell.
     void presse(int bouton, int row, int col)
     {
-        fenetre.grille_MouseDown(bouton, 0, float(col * 250) + milieu, float(row * 250) + milieu);
+        fenetre.grille_MouseDown(bouton, 0, float(col * twips::parCase) + milieu,
+                                 float(row * twips::parCase) + milieu);
     }
     void gauche(int row, int col) { presse(1, row, col); }
     void droit(int row, int col) { presse(2, row, col); }

@@ -30,10 +30,11 @@ const QColor vert(0, 255, 0);
 const QColor noir(0, 0, 0);
 const QColor bleu(0, 0, 255);
 
-// The cell a game derives from a press: round half to even, divide by 250.
+// The cell a game derives from a press: round half to even, divide by the
+// cell size.
 int celluleDuJeu(float t)
 {
-    return int(std::nearbyint(t)) / 250;
+    return int(std::nearbyint(t)) / twips::parCase;
 }
 
 // What one line of device pixels across the board shows: for each pixel
@@ -124,10 +125,10 @@ TEST_F(Echelle, LinesAreOneWidthAndCellsWithinADevicePixelAcrossEveryRowAndColum
 {
     montre(26, 16);
     const QImage image = fenetre.grab().toImage();
-    const QPoint origine = g->origineAppareil();
+    const QPoint origine = g->geometrie().origineAppareil();
     const int epaisseur = std::max(1, int(std::floor(ratio())));
     for (int k : {0, 7, 25}) {
-        const QRect cellule = g->cellRectAppareil(k, k % 16).translated(origine);
+        const QRect cellule = g->geometrie().cellRectAppareil(k, k % 16).translated(origine);
         struct Sens {
             const char* nom;
             QPoint depart;
@@ -159,9 +160,9 @@ TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
     // device pixels.
     montre(26, 16);
     const QImage image = fenetre.grab().toImage();
-    const QPoint origine = g->origineAppareil();
+    const QPoint origine = g->geometrie().origineAppareil();
     for (const auto& [ligne, colonne] : {std::pair{0, 0}, std::pair{25, 15}}) {
-        const QRect cellule = g->cellRectAppareil(ligne, colonne).translated(origine);
+        const QRect cellule = g->geometrie().cellRectAppareil(ligne, colonne).translated(origine);
         const Traversee colonnes = traverse(image, QPoint(origine.x(), cellule.center().y()), QPoint(1, 0));
         const Traversee lignes = traverse(image, QPoint(cellule.center().x(), origine.y()), QPoint(0, 1));
         ASSERT_EQ(colonnes.interieurs.size(), 16u);
@@ -192,7 +193,7 @@ TEST_F(Echelle, AScreenReaderFindsEachCellWhereItIsDrawnInTheScreensPixels)
     const QRect tout = plateau->rect();
     // The board is as many device pixels wide as it is drawn.
     EXPECT_NEAR(tout.width(), g->width() * ratio(), 1.0);
-    const QPoint origine = g->origineAppareil();
+    const QPoint origine = g->geometrie().origineAppareil();
     // The board's corner in the picture: its first green pixel.
     QPoint coin(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y)
@@ -207,7 +208,7 @@ TEST_F(Echelle, AScreenReaderFindsEachCellWhereItIsDrawnInTheScreensPixels)
         const QRect ecran = cellule->rect();
         // The same rectangle as the green inside and its line in the
         // picture of the window, moved by where the window is.
-        const QRect dessin = g->cellRectAppareil(r, c).translated(origine);
+        const QRect dessin = g->geometrie().cellRectAppareil(r, c).translated(origine);
         EXPECT_EQ(image.pixelColor(dessin.topLeft()), vert) << r << "," << c;
         EXPECT_EQ(image.pixelColor(dessin.bottomRight()), noir) << r << "," << c;
         EXPECT_NE(image.pixelColor(dessin.bottomRight() + QPoint(1, 1)), noir) << r << "," << c;

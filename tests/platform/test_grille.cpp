@@ -21,10 +21,11 @@
 
 namespace {
 
-// The cell a game derives from a press: round half to even, divide by 250.
+// The cell a game derives from a press: round half to even, divide by the
+// cell size.
 int celluleDuJeu(float t)
 {
-    return int(std::nearbyint(t)) / 250;
+    return int(std::nearbyint(t)) / twips::parCase;
 }
 
 struct Press {
@@ -116,8 +117,8 @@ TEST(Grille, SizesReadBackAsSet)
     dimensionne(g, 9, 9);
     EXPECT_EQ(g.Width(), 2500.0f);
     EXPECT_EQ(g.Height(), 2500.0f);
-    EXPECT_EQ(g.RowHeight(8), 250);
-    EXPECT_EQ(g.ColWidth(0), 250);
+    EXPECT_EQ(g.RowHeight(8), twips::parCase);
+    EXPECT_EQ(g.ColWidth(0), twips::parCase);
     EXPECT_EQ(g.size(), QSize(167, 167)) << "2500 twips at 15 twips a pixel";
 }
 
@@ -156,7 +157,7 @@ TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
 TEST(Grille, AtEveryScreenRatioEachDevicePixelBelongsToTheCellDrawnThereAndCellsDifferByOneAtMost)
 {
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
-        Axe axe(250);
+        Axe axe(twips::parCase);
         axe.redimensionne(26);
         for (int i = 0; i < 26; ++i) {
             // At a ratio of 1, the edges of today's drawing.
@@ -173,7 +174,8 @@ TEST(Grille, AtEveryScreenRatioEachDevicePixelBelongsToTheCellDrawnThereAndCells
             EXPECT_GE(d, axe.bordAppareil(*i, ratio));
             EXPECT_LT(d, axe.bordAppareil(*i + 1, ratio));
             // The game's own rule on the twips of the press.
-            EXPECT_EQ(twips::auPixelAppareil(d, ratio) / 250, *i) << "ratio " << ratio << ", device pixel " << d;
+            EXPECT_EQ(twips::auPixelAppareil(d, ratio) / twips::parCase, *i)
+                << "ratio " << ratio << ", device pixel " << d;
         }
         EXPECT_FALSE(axe.indexAuPixelAppareil(axe.bordAppareil(26, ratio), ratio));
     }
@@ -227,7 +229,7 @@ TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
     dimensionne(g, 2000, 3000);
     g.setPlaceMax(QSize(800, 600));
     EXPECT_EQ(g.size(), QSize(800, 600));
-    EXPECT_EQ(g.Width(), 3000.0f * 250 + 250) << "the size set still reads back";
+    EXPECT_EQ(g.Width(), 3000.0f * twips::parCase + twips::parCase) << "the size set still reads back";
     ASSERT_GT(g.horizontalScrollBar()->maximum(), 0);
     ASSERT_GT(g.verticalScrollBar()->maximum(), 0);
 
@@ -335,7 +337,7 @@ TEST(Grille, ATextReadStaysValidWhileOthersAreWritten)
     EXPECT_EQ(g.TextMatrix(19, 19), "t399");
 }
 
-TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
+TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheCurrentCellRepaintedOnce)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -343,24 +345,25 @@ TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
     g.setRow(1);
     g.setCol(1);
 
-    // Listeners hear every move and every text, as it happens.
-    auto spyCourante = std::make_unique<QSignalSpy>(&g, &Grille::celluleCouranteChange);
-    auto spyTexte = std::make_unique<QSignalSpy>(&g, &Grille::texteChange);
+    // While a screen reader listens, every text is told as it is written.
+    QSignalSpy spyTexte(&g, &Grille::texteChange);
+    g.setEcoutee(true);
     g.setRow(4);
     g.setCol(5);
     g.setText("3");
-    ASSERT_EQ(spyCourante->size(), 2);
-    EXPECT_EQ(spyCourante->at(1).at(0).toInt(), 4);
-    EXPECT_EQ(spyCourante->at(1).at(1).toInt(), 5);
-    ASSERT_EQ(spyTexte->size(), 1);
-    EXPECT_EQ(spyTexte->at(0).at(1).toInt(), 5);
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.Col(), 5);
+    ASSERT_EQ(spyTexte.size(), 1);
+    EXPECT_EQ(spyTexte.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(spyTexte.at(0).at(1).toInt(), 5);
 
-    // With nobody listening any more, the grid still keeps its state.
-    spyCourante.reset();
-    spyTexte.reset();
+    // Once none listens, a game that writes millions of cells pays for no
+    // signal, connected or not; the grid still keeps its state.
+    g.setEcoutee(false);
     g.setRow(7);
     g.setCol(0);
     g.setText("$");
+    EXPECT_EQ(spyTexte.size(), 1);
     EXPECT_EQ(g.TextMatrix(7, 0), "$");
     EXPECT_EQ(g.TextMatrix(4, 5), "3");
 
@@ -375,16 +378,16 @@ TEST(Grille, ChangesAreSignalledToListenersAndTheCurrentCellRepaintedOnce)
 TEST(Grille, ListenersComeAndGoAsOftenAsTheyLike)
 {
     // Qt tells the grid that a listener went while it holds a lock picked
-    // by the listener's address; asking then who still listens takes the
-    // lock picked by the grid's, and waits for ever when both are the same.
-    // Hundreds of listeners at as many addresses make that near certain.
+    // by the listener's address; a grid that asked then who still listens
+    // would take the lock picked by its own, and wait for ever when both
+    // are the same. Hundreds of listeners at as many addresses make that
+    // near certain.
     Grille g;
     dimensionne(g, 3, 3);
+    g.setEcoutee(true);
     std::vector<std::unique_ptr<QSignalSpy>> ecoutes;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 800; ++i)
         ecoutes.push_back(std::make_unique<QSignalSpy>(&g, &Grille::texteChange));
-        ecoutes.push_back(std::make_unique<QSignalSpy>(&g, &Grille::celluleCouranteChange));
-    }
     g.setRow(2);
     g.setText("1");
     EXPECT_EQ(ecoutes.front()->size(), 1);

@@ -3,6 +3,7 @@
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
@@ -226,8 +227,8 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
         ASSERT_EQ(presses.size(), 1) << action.toStdString();
         const auto args = presses.takeFirst();
         EXPECT_EQ(args[0].toInt(), bouton);
-        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / 250, 100) << "column";
-        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / 250, 150) << "row";
+        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / twips::parCase, 100) << "column";
+        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / twips::parCase, 150) << "row";
     }
 
     actions->doAction("Ouvrir");

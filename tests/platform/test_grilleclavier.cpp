@@ -4,6 +4,7 @@
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
 
 #include <QApplication>
@@ -21,10 +22,11 @@
 
 namespace {
 
-// The cell a game derives from a press: round half to even, divide by 250.
+// The cell a game derives from a press: round half to even, divide by the
+// cell size.
 int celluleDuJeu(float t)
 {
-    return int(std::nearbyint(t)) / 250;
+    return int(std::nearbyint(t)) / twips::parCase;
 }
 
 struct GrilleClavier : ::testing::Test {

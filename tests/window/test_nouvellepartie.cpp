@@ -6,6 +6,7 @@
 #include "tests/outils/PartieFixe.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
 
@@ -93,8 +94,8 @@ TEST_F(NouvellePartie, GeometryFollowsTheBoardBothWays)
     fenetre.initt();
     EXPECT_EQ(fenetre.grille->Rows(), 26);
     EXPECT_EQ(fenetre.grille->Cols(), 16);
-    EXPECT_EQ(fenetre.Width(), 16 * 250 + 3650.0f);
-    EXPECT_EQ(fenetre.Height(), 26 * 250 + 3250.0f);
+    EXPECT_EQ(fenetre.Width(), 16 * twips::parCase + 3650.0f);
+    EXPECT_EQ(fenetre.Height(), 26 * twips::parCase + 3250.0f);
     EXPECT_EQ(fenetre.nbmine->text(), "99");
 
     coche(true, false, false, false);
@@ -102,8 +103,8 @@ TEST_F(NouvellePartie, GeometryFollowsTheBoardBothWays)
     EXPECT_EQ(fenetre.Width(), 5900.0f);
     EXPECT_EQ(fenetre.Height(), 5500.0f);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(fenetre.grille->RowHeight(i), 250);
-        EXPECT_EQ(fenetre.grille->ColWidth(i), 250);
+        EXPECT_EQ(fenetre.grille->RowHeight(i), twips::parCase);
+        EXPECT_EQ(fenetre.grille->ColWidth(i), twips::parCase);
     }
 }
 
@@ -188,6 +189,6 @@ TEST_F(NouvellePartie, CustomLevelWithFallBacks)
     EXPECT_EQ(fenetre.grille->Rows(), 40);
     EXPECT_EQ(fenetre.grille->Cols(), 3);
     EXPECT_EQ(fenetre.nbmine->text(), "10");
-    EXPECT_EQ(fenetre.Width(), 3 * 250 + 3650.0f);
-    EXPECT_EQ(fenetre.Height(), 40 * 250 + 3250.0f);
+    EXPECT_EQ(fenetre.Width(), 3 * twips::parCase + 3650.0f);
+    EXPECT_EQ(fenetre.Height(), 40 * twips::parCase + 3250.0f);
 }

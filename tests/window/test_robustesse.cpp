@@ -5,6 +5,7 @@
 // a new game asked for from inside that wait, and odd window sizes.
 #include "tests/outils/PartieFixe.h"
 #include "window/Cellules.h"
+#include "platform/ecran/Twips.h"
 
 #include <QApplication>
 
@@ -88,13 +89,13 @@ TEST_F(Robustesse, NewGameFromInsideTheLossMessageIsNotMarkedByTheOldOne)
 TEST_F(Robustesse, NewGameFromInsideTheWinMessageIsNotMarkedByTheOldOne)
 {
     plateau({"*.", ".."});
-    fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, milieu);
-    fenetre.grille_MouseDown(boutonGauche, 0, milieu, 250 + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, milieu, twips::parCase + milieu);
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         fenetre.nvelle_Click();
     };
-    fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, 250 + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, twips::parCase + milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
     EXPECT_TRUE(grille.accepteLesPressions());
@@ -127,8 +128,8 @@ TEST_F(Robustesse, PressesAndTicksWhileAMessageWaits)
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         minuterie.tic();
-        fenetre.grille_MouseDown(boutonGauche, 0, 250 + milieu, milieu);
-        fenetre.grille_MouseDown(boutonDroit, 0, 250 + milieu, 250 + milieu);
+        fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, milieu);
+        fenetre.grille_MouseDown(boutonDroit, 0, twips::parCase + milieu, twips::parCase + milieu);
         fenetre.grille_MouseDown(4, 0, 0, 0);
     };
     fenetre.grille_MouseDown(boutonDroit, 0, 500 + milieu, 500 + milieu);
@@ -145,7 +146,7 @@ TEST_F(Robustesse, TinyAndHugeWindowSizesKeepTheGame)
         QApplication::processEvents();
         fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     }
-    EXPECT_EQ(fenetre.Width(), 3 * 250 + 3650.0f) << "resizing by hand leaves the game's size alone";
+    EXPECT_EQ(fenetre.Width(), 3 * twips::parCase + 3650.0f) << "resizing by hand leaves the game's size alone";
     EXPECT_EQ(grille.pos(), QPoint(0, 120)) << "nothing moves";
     fenetre.grille_MouseDown(boutonGauche, 0, milieu, milieu);
     EXPECT_EQ(grille.TextMatrix(0, 0), "1");

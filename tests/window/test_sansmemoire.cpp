@@ -8,6 +8,7 @@
 #include "dialog/Formperso.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "platform/grille/Grille.h"
+#include "platform/ecran/Twips.h"
 #include "tests/fakes/JeuFactice.h"
 #include "base/RefusAllocation.h"
 #include "window/TivD.h"
@@ -89,8 +90,8 @@ struct SansMemoire : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     }
     void presse(int bouton, std::pair<int, int> cellule)
     {
-        fenetre.grille_MouseDown(bouton, 0, float(cellule.second * 250 + 125),
-                                 float(cellule.first * 250 + 125));
+        fenetre.grille_MouseDown(bouton, 0, float(cellule.second * twips::parCase + twips::parCase / 2),
+                                 float(cellule.first * twips::parCase + twips::parCase / 2));
     }
 };
 
