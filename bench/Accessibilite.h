@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessibilite/GrilleAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 // Qt's accessibility on or off, for the benchmarks' "...Accessible" twins.
-// Offscreen there is no bridge to a screen reader, so while it is on every
-// event is read here as a bridge would: the object it is about found, and
-// what a screen reader would say of it read. What the grid tells its
-// listeners is then paid for.
+// Offscreen there is no bridge to a screen reader, and Qt then reports
+// itself inactive whatever it is told, so the grid would never think anyone
+// listens: while on, the grid's events go to a listener that reads each one
+// as a bridge would (the object it is about found, and what a screen reader
+// would say of it read), and every grid asks afresh whether anyone listens.
+// What the grid tells its listeners is then paid for.
 namespace accessibilite {
 
 inline void litCommeUnPont(QAccessibleEvent* event)
@@ -23,10 +28,16 @@ inline void litCommeUnPont(QAccessibleEvent* event)
     }
 }
 
-inline void active(bool oui)
+// The grid given stands for the screen reader's first look at the board,
+// which makes its table and so its listening.
+inline void active(bool oui, QWidget* grille = nullptr)
 {
     static const QAccessible::UpdateHandler parDefaut = QAccessible::installUpdateHandler(nullptr);
     QAccessible::installUpdateHandler(oui ? litCommeUnPont : parDefaut);
+    GrilleAccessible::remplaceAuditeur(oui ? litCommeUnPont : nullptr);
+    if (oui && grille)
+        QAccessible::queryAccessibleInterface(grille);
+    // Tells every table made so far to ask again.
     QAccessible::setActive(oui);
 }
 

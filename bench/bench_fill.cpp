@@ -93,8 +93,8 @@ Partie& partie(int cote, bool mineAuCentre)
 void remplissageComplet(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
-    accessibilite::active(accessible);
     Partie& p = partie(cote, false);
+    accessibilite::active(accessible, p.fenetre.grille);
     const double cases = double(cote) * cote;
     double pic = 0;
     for (auto _ : state) {
@@ -155,8 +155,8 @@ void affichgrille(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
     const bool couvert = state.range(1) != 0;
-    accessibilite::active(accessible);
     Partie& p = partie(cote, true);
+    accessibilite::active(accessible, p.fenetre.grille);
     for (auto _ : state) {
         state.PauseTiming();
         p.recouvre();
@@ -198,8 +198,8 @@ BENCHMARK(BM_affichgrilleAccessible)
 void pressionSurUnCompte(benchmark::State& state, bool accessible)
 {
     const int cote = int(state.range(0));
-    accessibilite::active(accessible);
     Partie& p = partie(cote, true);
+    accessibilite::active(accessible, p.fenetre.grille);
     p.recouvre();
     Grille& g = *p.fenetre.grille;
     const int m = cote / 2;

@@ -125,10 +125,10 @@ std::unique_ptr<Partie> ouverte;
 // board opens in a single fill and the game is won. Returns the game.
 std::unique_ptr<Partie> remplissageComplet(benchmark::State& state, bool accessible)
 {
-    accessibilite::active(accessible);
     auto partie = std::make_unique<Partie>();
     partie->geante(1);
     Grille& g = *partie->fenetre.grille;
+    accessibilite::active(accessible, &g);
     // A zero cell: the one mine's only neighbours are at most one cell away.
     const Terrain& t = partie->module.terrain;
     const int row = t(0, 0) == 0 ? 0 : cote - 1;
