@@ -311,7 +311,9 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
                     e.code(r, c) = alea() % 5 ? drapeau : mineMontree;
         std::vector<std::uint8_t> attendu = e.codes;
         std::int64_t changees = 0;
-        PlageCellules zone;
+        // Counted here by hand, not by the range's own union, which the
+        // marks use.
+        int ligne0 = e.rows(), colonne0 = e.cols(), ligne1 = -1, colonne1 = -1;
         for (int r = 0; r < e.rows(); ++r)
             for (int c = 0; c < e.cols(); ++c) {
                 auto& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
@@ -321,14 +323,18 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
                     v = drapeauFaux, ++changees;
                 else if (v == 0 && mine)
                     v = mineCachee, ++changees;
-                if (v != avant)
-                    zone = zone.unie(PlageCellules::cellule(r, c));
+                if (v != avant) {
+                    ligne0 = std::min(ligne0, r);
+                    colonne0 = std::min(colonne0, c);
+                    ligne1 = std::max(ligne1, r);
+                    colonne1 = std::max(colonne1, c);
+                }
             }
         const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
         ASSERT_EQ(e.codes, attendu) << "try " << essai;
         ASSERT_EQ(bilan.changees, changees);
         if (changees > 0) {
-            ASSERT_EQ(bilan.zone, zone) << "try " << essai;
+            ASSERT_EQ(bilan.zone, (PlageCellules{ligne0, colonne0, ligne1, colonne1})) << "try " << essai;
         }
     }
 }
