@@ -279,7 +279,19 @@ class Jeu:
         if cible is None:
             raise Echec("no button %s in the box" % bouton)
         self.b.clic_sur(cible)
-        attend(lambda: not self._boite_ouverte(), "the box to close")
+        try:
+            attend(lambda: not self._boite_ouverte(), "the box to close", 3)
+        except Echec:
+            # A box the window manager was still placing when its button's
+            # place was read takes the click elsewhere: pressed then through
+            # the button's own action, as a screen reader would. A box that
+            # does not answer stays open and fails below.
+            print("note - the click on %s missed the box; pressed through its action" % bouton)
+            try:
+                cible.queryAction().doAction(0)
+            except Exception:
+                pass
+            attend(lambda: not self._boite_ouverte(), "the box to close")
 
     def _boite_ouverte(self):
         return next(self.b.fenetres("alert", TITRE_BOITE), None) is not None or \
