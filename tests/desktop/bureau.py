@@ -60,6 +60,17 @@ def attend(quoi, description, delai=10.0, pas=0.05):
         time.sleep(pas)
 
 
+def termine(processus):
+    """Stops a helper process we started (a screen reader, a compositor):
+    asked first, killed if it does not go within ten seconds."""
+    if processus.poll() is None:
+        processus.terminate()
+        try:
+            processus.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            processus.kill()
+
+
 def sortie(*commande):
     return subprocess.run(commande, check=True, capture_output=True, text=True).stdout
 

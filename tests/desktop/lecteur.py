@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import time
 
-from bureau import Echec, Jeu, attend
+from bureau import Echec, Jeu, attend, termine
 from cellules import MOTS, TEXTE_DES_MOTS
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -115,12 +115,7 @@ class Lecteur:
         return dit
 
     def arrete(self):
-        if self.processus.poll() is None:
-            self.processus.terminate()
-            try:
-                self.processus.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.processus.kill()
+        termine(self.processus)
         shutil.rmtree(self.dossier, ignore_errors=True)
 
 

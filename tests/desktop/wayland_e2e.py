@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, texte_accessible, verifie
+from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, termine, texte_accessible, verifie
 from cellules import DRAPEAU
 from echelle_e2e import VERT, Mesure, Photo
 
@@ -64,12 +64,7 @@ class Weston:
         return None
 
     def arrete(self):
-        if self.processus.poll() is None:
-            self.processus.terminate()
-            try:
-                self.processus.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.processus.kill()
+        termine(self.processus)
         self.journal.close()
 
 
