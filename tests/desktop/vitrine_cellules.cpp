@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's grid showing every text a cell of the game can show, two rows
-// of seven in the order of the game's table of cells, for the desktop test that reads them back through the
-// accessibility bus as a screen reader or a tool does: a game cannot be made
-// to show a cell with eight mines around it on demand.
+// of seven in the order of the game's table of cells, for the desktop test
+// that reads them back through the accessibility bus as a screen reader or a
+// tool does: a game cannot be made to show a cell with eight mines around
+// it on demand.
 #include "platform/grille/Grille.h"
+#include "tests/outils/GrilleDeJeu.h"
 #include "window/Cellules.h"
-#include "platform/ecran/Twips.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -23,16 +24,8 @@ int main(int argc, char** argv)
     fenetre.setCentralWidget(fond);
     Grille grille(fond);
     grille.setAccessibleName(QStringLiteral("Plateau"));
-    grille.setDescription(&cellules::description());
-    grille.setRows(lignes);
-    grille.setCols(colonnes);
-    grille.Clear();
-    for (int i = 0; i < lignes; ++i)
-        grille.setRowHeight(i, twips::parCase);
-    for (int j = 0; j < colonnes; ++j)
-        grille.setColWidth(j, twips::parCase);
-    grille.setWidth(float(colonnes * twips::parCase + twips::parCase));
-    grille.setHeight(float(lignes * twips::parCase + twips::parCase));
+    // Sized and described as a new game's grid; shown with the window.
+    dimensionne(grille, lignes, colonnes);
     static_assert(cellules::sens.size() == lignes * colonnes);
     for (int k = 0; k < lignes * colonnes; ++k) {
         grille.setRow(k / colonnes);
