@@ -172,9 +172,7 @@ class Jeu:
     # -- the window, seen from outside --------------------------------
     def taille_exterieure(self):
         """Client size plus the window manager's frame, in pixels."""
-        infos = sortie("xwininfo", "-id", self.id_x)
-        largeur = int(infos.split("Width:")[1].split()[0])
-        hauteur = int(infos.split("Height:")[1].split()[0])
+        _, _, largeur, hauteur = self.place_x()
         cadre = sortie("xprop", "-id", self.id_x, "_NET_FRAME_EXTENTS")
         if "=" in cadre:
             g, d, h, bas = (int(v) for v in cadre.split("=")[1].split(","))
@@ -224,8 +222,18 @@ class Jeu:
         t = self.grille().queryTable()
         return [[texte_accessible(t.getAccessibleAt(r, c)) for c in range(colonnes)] for r in range(lignes)]
 
+    def place_x(self):
+        """Where the X server has the window's client area: x, y, width, height."""
+        infos = sortie("xwininfo", "-id", self.id_x)
+        return tuple(int(infos.split(cle)[1].split()[0]) for cle in
+                     ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"))
+
     def presse(self, r, c, bouton=1):
-        """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell."""
+        """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell.
+        A window that grows on a new board is moved back inside the screen;
+        the program knows its new place before the window manager has moved
+        it, so the click waits until the window is where the program says."""
+        attend(lambda: self.place_x() == self.b.etendue(self.fenetre), "the window to be where the program put it")
         gx, gy, _, _ = self.b.etendue(self.grille())
         x = gx + (bord(250 * c) + bord(250 * (c + 1))) // 2
         y = gy + (bord(250 * r) + bord(250 * (r + 1))) // 2
@@ -325,6 +333,15 @@ def joue(jeu, scenario, photo):
         print("FAILED:", e)
         if jeu.processus.poll() is not None:
             print("the game ended with status", jeu.processus.returncode)
+        else:
+            # Where things were, to tell a missed click from a game that
+            # did not answer.
+            try:
+                print("window: X server %s, accessibility bus %s; pointer %s" %
+                      (jeu.place_x(), jeu.b.etendue(jeu.fenetre),
+                       sortie("xdotool", "getmouselocation").strip()))
+            except Exception as autre:  # a diagnosis must not hide the failure
+                print("window: unknown (%s)" % autre)
         return 1
     finally:
         if jeu.processus.poll() is None:

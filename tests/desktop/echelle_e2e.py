@@ -148,13 +148,6 @@ class Mesure:
         return x0, y0, x1 - x0, y1 - y0
 
 
-def client(jeu):
-    infos = sortie("xwininfo", "-id", jeu.id_x)
-    x = int(infos.split("Absolute upper-left X:")[1].split()[0])
-    y = int(infos.split("Absolute upper-left Y:")[1].split()[0])
-    w = int(infos.split("Width:")[1].split()[0])
-    h = int(infos.split("Height:")[1].split()[0])
-    return x, y, w, h
 
 
 def capture(jeu, nom):
@@ -183,7 +176,7 @@ def a_l_echelle(exe, photos, echelle):
     try:
         attend(lambda: jeu.dimensions() == (9, 9), "the Facile board")
         time.sleep(0.5)
-        cx, cy, cw, ch = client(jeu)
+        cx, cy, cw, ch = jeu.place_x()
         chemin = capture(jeu, "fenetre-%s" % nom)
         photo = Photo(chemin)
         m = Mesure(photo, (cx, cy), s)
