@@ -229,11 +229,7 @@ class Jeu:
                      ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"))
 
     def presse(self, r, c, bouton=1):
-        """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell.
-        A window that grows on a new board is moved back inside the screen;
-        the program knows its new place before the window manager has moved
-        it, so the click waits until the window is where the program says."""
-        attend(lambda: self.place_x() == self.b.etendue(self.fenetre), "the window to be where the program put it")
+        """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell."""
         gx, gy, _, _ = self.b.etendue(self.grille())
         x = gx + (bord(250 * c) + bord(250 * (c + 1))) // 2
         y = gy + (bord(250 * r) + bord(250 * (r + 1))) // 2

@@ -133,15 +133,18 @@ def gagne_sur_un_plateau_perso(jeu):
 
 
 def defile_un_plateau_fini(jeu):
-    """A board larger than the screen, won (or lost) at the first press: it
-    takes no more presses, but the wheel still scrolls it."""
+    """A board larger than the screen, lost at the first press: it takes no
+    more presses, but the wheel still scrolls it. Every cell holds a mine,
+    so that the first press ends the game wherever the mines are (with a
+    single mine, one next to an edge walls in the cell between them, which
+    the fill does not reach, and the game goes on)."""
     dialogue, boites = jeu.ouvre_perso()
-    jeu.remplit_perso(boites, ("120", "120", "1"))
+    jeu.remplit_perso(boites, ("120", "120", "14400"))
     jeu.confirme_perso(dialogue)
     attend(lambda: jeu.dimensions() == (120, 120), "the 120 by 120 board")
     jeu.presse(0, 0)
     boite = jeu.boite()
-    verifie(jeu.texte_boite(boite) in (GAGNE, PERDU), "the first press ends a game with one mine")
+    verifie(jeu.texte_boite(boite) == PERDU, "the first press on a board full of mines loses")
     jeu.repond(boite, "OK")
     grille = jeu.grille()
     attend(lambda: grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the end of the game")
@@ -151,7 +154,7 @@ def defile_un_plateau_fini(jeu):
     jeu.b.clic(x + w // 2, y + h // 2, 3)
     jeu.b.clic(x + w // 2, y + h // 2, 1)
     time.sleep(0.3)
-    verifie(jeu.nbmine() == "1", "a finished board takes no press of either button")
+    verifie(jeu.nbmine() == "14400", "a finished board takes no press of either button")
     subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "20", "5"], check=True)
     attend(lambda: loin.getState().contains(jeu.b.at.STATE_SHOWING), "the wheel to bring the last row into view")
     verifie(True, "the wheel scrolls a finished board")
