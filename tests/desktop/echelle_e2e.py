@@ -148,8 +148,6 @@ class Mesure:
         return x0, y0, x1 - x0, y1 - y0
 
 
-
-
 def capture(jeu, nom):
     chemin = os.path.join(jeu.photos or "/tmp", nom + ".png")
     os.makedirs(os.path.dirname(chemin), exist_ok=True)
