@@ -51,7 +51,7 @@ void BM_RemplissageSeul(benchmark::State& state)
         state.PauseTiming();
         std::memset(codes.get(), 0, cases);
         state.ResumeTiming();
-        const auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
+        auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
         benchmark::DoNotOptimize(bilan);
     }
     state.counters["cases"] = double(cases);
@@ -69,7 +69,7 @@ void BM_RemplissageCodesFrais(benchmark::State& state)
         state.PauseTiming();
         Zeros<std::uint8_t> codes = alloueZeros<std::uint8_t>(cases);
         state.ResumeTiming();
-        const auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
+        auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
         benchmark::DoNotOptimize(bilan);
         state.PauseTiming();
         codes.reset();

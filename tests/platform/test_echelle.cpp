@@ -248,11 +248,16 @@ TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
         if (n != std::floor(n))
             continue;
         const int taille = int(n);
-        const QImage image = icone.pixmap(QSize(t, t), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        // Compared premultiplied, as the screen blends them: a pixmap keeps
+        // its pixels premultiplied, and turning them back into plain alpha
+        // rounds a half-transparent pixel one way or the other depending on
+        // which of Qt's vector routines this processor gets.
+        const QImage image = icone.pixmap(QSize(t, t), ratio).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(image.size(), QSize(taille, taille)) << t;
         const QString fichier = taille == 32 ? images::icone : QStringLiteral(":/images/icone-%1.png").arg(taille);
         const QImage attendue = QFile::exists(fichier) ? QImage(fichier) : dessin::icone(taille);
-        EXPECT_EQ(image, attendue.convertToFormat(QImage::Format_ARGB32)) << t << " at " << ratio;
+        EXPECT_EQ(image, attendue.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << t << " at " << ratio;
     }
 
     if (ratio == 1.0)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look: where every control sits, its fonts and colours,
 // and what the window shows once drawn.
+#include "tests/outils/Activation.h"
 #include "window/Fond.h"
 #include "platform/grille/Grille.h"
 #include "assets/Images.h"
@@ -128,9 +129,7 @@ TEST_F(Apparence, FontsAndColoursOfTheDesign)
     for (QWidget* w : {static_cast<QWidget*>(fenetre.nbmine), static_cast<QWidget*>(fenetre.timerr)})
         EXPECT_EQ(w->focusPolicy(), Qt::TabFocus);
     fenetre.Form_Load();
-    fenetre.show();
-    QApplication::setActiveWindow(&fenetre);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    activeFenetre(fenetre);
     EXPECT_TRUE(fenetre.grille->hasFocus()) << "the grid holds the focus when the window opens";
     QTest::mouseClick(fenetre.nbmine, Qt::LeftButton);
     EXPECT_TRUE(fenetre.grille->hasFocus()) << "a click on a counter leaves the focus where it was";
