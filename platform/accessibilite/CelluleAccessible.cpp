@@ -43,11 +43,6 @@ QString CelluleAccessible::text(QAccessible::Text t) const
     return nom;
 }
 
-QString CelluleAccessible::texteLu() const
-{
-    return isValid() && !m_retiree ? m_grille->TextMatrix(m_row, m_col) : QString();
-}
-
 QStringList CelluleAccessible::actionNames() const
 {
     const DescriptionCellule* description = m_grille ? m_grille->description() : nullptr;
@@ -113,8 +108,6 @@ void* CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleTableCellInterface*>(this);
     case QAccessible::ActionInterface:
         return static_cast<QAccessibleActionInterface*>(this);
-    case QAccessible::TextInterface:
-        return static_cast<QAccessibleTextInterface*>(this);
     default:
         return nullptr;
     }
@@ -122,6 +115,5 @@ void* CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
 
 bool CelluleAccessible::isSelected() const
 {
-    // The grid's one selected cell is its current cell.
-    return isValid() && m_grille->Row() == m_row && m_grille->Col() == m_col;
+    return isValid() && m_grille->ligneClavier() == m_row && m_grille->colonneClavier() == m_col;
 }

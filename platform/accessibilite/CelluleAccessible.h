@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/accessibilite/FeuilleAccessible.h"
-#include "platform/accessibilite/TexteLu.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -11,19 +10,20 @@
 class Grille;
 
 // One cell of the grid as a screen reader sees it: its name from the
-// grid's description (its place and state in words), its exact text
-// through the text interface, its place on screen, whether it is the
-// current cell, and the two presses. Cells are not objects of their own,
-// so the grid's table interface makes these on demand and owns them.
+// grid's description (its place and state in words), its place on screen,
+// whether it is the keyboard position, and the two presses. Cells are not
+// objects of their own, so the grid's table interface makes these on
+// demand and owns them.
 //
 // A cell is an item of the board, not a table cell, for the screen reader:
 // Orca reads a table cell's text rather than its name (the symbol, not its
 // meaning), and at its default settings the whole row at every move up or
-// down. An item is read by its name alone, one cell per move.
+// down. An item is read by its name, one cell per move. It offers no text
+// interface: Orca 48 reads an item's text before its name, and would say
+// "1." where the player needs "Ligne 3, colonne 3, 1 mine autour".
 class CelluleAccessible : public FeuilleAccessible,
                           public QAccessibleTableCellInterface,
-                          public QAccessibleActionInterface,
-                          public TexteLu {
+                          public QAccessibleActionInterface {
 public:
     CelluleAccessible(Grille* grille, int row, int col);
 
@@ -32,14 +32,13 @@ public:
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text t) const override;
-    // The text interface's own text(start, end) stays in view beside it.
-    using TexteLu::text;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleTableCellInterface
+    // QAccessibleTableCellInterface: the selected cell is the keyboard
+    // position, where the player is.
     bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -53,9 +52,6 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-    // TexteLu: the text the cell shows.
-    QString texteLu() const override;
 
     Grille* grille() const { return m_grille; }
 

@@ -12,20 +12,8 @@ CompteurAccessible::CompteurAccessible(Compteur* compteur)
 QString CompteurAccessible::text(QAccessible::Text t) const
 {
     const QString texte = QAccessibleWidget::text(t);
-    const QString nombre = texteLu();
+    const QString nombre = static_cast<const Compteur*>(object())->text();
     if (t != QAccessible::Name || texte.isEmpty() || nombre.isEmpty())
         return texte;
     return texte + QStringLiteral(" : ") + nombre;
-}
-
-void* CompteurAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString CompteurAccessible::texteLu() const
-{
-    return static_cast<const Compteur*>(object())->text();
 }

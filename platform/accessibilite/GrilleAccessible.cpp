@@ -160,9 +160,18 @@ void GrilleAccessible::signale(const QString& texte)
 {
     if (!ecoutee())
         return;
+#ifdef VOD_ANNONCES_QT
+    QAccessibleAnnouncementEvent event(grille(), texte);
+    annonce(&event);
+#else
+    // Renamed first, and said so: a screen reader that keeps the names it
+    // has read would otherwise say the first message again and again.
     m_signalement->setMessage(texte);
+    QAccessibleEvent nom(m_signalement, QAccessible::NameChanged);
+    annonce(&nom);
     QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
     annonce(&event);
+#endif
 }
 
 void GrilleAccessible::planifie()
@@ -197,6 +206,9 @@ void GrilleAccessible::envoie()
         const Bilan ancien = *std::exchange(m_bilan, std::nullopt);
         renouvelle(ancien.row, ancien.col);
     }
+    // What the press changed rides in the name of the cell pressed, even
+    // where Qt has announcements: Orca 48 says an announcement at once,
+    // cutting short the cell it was saying.
     if (bilan)
         m_bilan = Bilan{row, col, *bilan};
     if (redire || bilan)
@@ -231,6 +243,10 @@ void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (type == QAccessible::SelectionInterface)
+        return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -344,11 +360,24 @@ int GrilleAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
 {
+    // Where the player is, not the current cell that the game moves over
+    // every cell it reads or writes.
     Grille* g = grille();
     if (!g || selectedCellCount() == 0)
         return {};
-    return {cellAt(g->Row(), g->Col())};
+    return {cellAt(g->ligneClavier(), g->colonneClavier())};
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+bool GrilleAccessible::select(QAccessibleInterface* enfant)
+{
+    const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
+    if (!cellule || indexOfChild(cellule) < 0)
+        return false;
+    grille()->placeClavier(cellule->rowIndex(), cellule->columnIndex());
+    return true;
+}
+#endif
 
 void GrilleAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
 {

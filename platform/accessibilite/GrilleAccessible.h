@@ -16,6 +16,13 @@
 class Grille;
 class SignalementAccessible;
 
+// From Qt 6.8 a screen reader can be told something to say without the
+// focus moving (an announcement); before, a message on its own is a
+// notification shown for the occasion.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define VOD_ANNONCES_QT 1
+#endif
+
 // Lets a screen reader read the grid as a table: its size, and every cell's
 // state, place and whether it is the current cell; it follows the keyboard
 // position, hears the cell again after each press there with what the
@@ -23,6 +30,9 @@ class SignalementAccessible;
 // its cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,
                          public QAccessibleTableInterface,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+                         public QAccessibleSelectionInterface,
+#endif
                          public QAccessible::ActivationObserver {
 public:
     explicit GrilleAccessible(Grille* grille);
@@ -68,6 +78,18 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // QAccessibleSelectionInterface: the one selected cell is the keyboard
+    // position, as in the table interface; a screen reader that selects a
+    // cell moves the keyboard position there.
+    int selectedItemCount() const override { return selectedCellCount(); }
+    QList<QAccessibleInterface*> selectedItems() const override { return selectedCells(); }
+    bool select(QAccessibleInterface* childItem) override;
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
+
     // QAccessible::ActivationObserver
     void accessibilityActiveChanged(bool active) override;
 
@@ -109,9 +131,9 @@ private:
     // reader hears of it once the handler is done, as the focus on the cell
     // where the position stopped. After a press there, changed or not, the
     // cell gets the focus again, as a new object, since a screen reader
-    // says nothing of a cell it is already on, nor of its new name; Qt 6.4
-    // has no announcement of its own. What the press changed beyond the
-    // cell ("12 cases découvertes") rides in the name of the cell pressed.
+    // says nothing of a cell it is already on, nor of its new name. What
+    // the press changed beyond the cell ("12 cases découvertes") rides in
+    // the name of the cell pressed, so that both are said as one.
     bool m_envoiEnAttente = false;
     bool m_focusEnAttente = false;
     bool m_redireEnAttente = false;
@@ -123,8 +145,8 @@ private:
     };
     std::optional<Bilan> m_bilan;
 
-    // The messages said apart from any cell; registered with Qt, which owns
-    // it, and dropped with the grid.
+    // The messages said apart from any cell before Qt 6.8; registered with
+    // Qt, which owns it, and dropped with the grid.
     SignalementAccessible* m_signalement;
     QAccessible::Id m_idSignalement;
 };

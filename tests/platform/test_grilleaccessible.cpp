@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as a screen reader sees it: a table of its size whose cells read
 // the texts on the board, and the events that tell of changes.
+#include "tests/outils/Activation.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
@@ -41,12 +42,18 @@ QAccessibleTableInterface* table(Grille& g)
 struct Evenement {
     QAccessible::Event type;
     QAccessibleInterface* cible;
+    QString message; // of an announcement
 };
 std::vector<Evenement> evenements;
 
 void note(QAccessibleEvent* event)
 {
-    evenements.push_back({event->type(), event->accessibleInterface()});
+    QString message;
+#ifdef VOD_ANNONCES_QT
+    if (event->type() == QAccessible::Announcement)
+        message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    evenements.push_back({event->type(), event->accessibleInterface(), message});
 }
 
 struct GrilleAccessibleLecteurEcran : ::testing::Test {
@@ -72,6 +79,11 @@ struct GrilleAccessibleLecteurEcran : ::testing::Test {
             v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
             dernier = id;
         }
+#ifdef VOD_ANNONCES_QT
+        // What the press changed is said with the cell, in one utterance: a
+        // reader says an announcement at once, cutting the cell short.
+        EXPECT_TRUE(du(QAccessible::Announcement).empty());
+#endif
         evenements.clear();
         return v;
     }
@@ -94,6 +106,8 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     ecrit(g, 4, 6, "8");
     ecrit(g, 0, 1, "$");
     ecrit(g, 2, 3, "@");
+    // Elsewhere than the current cell, the last one written.
+    g.placeClavier(1, 5);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     ASSERT_TRUE(iface);
@@ -121,7 +135,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
             EXPECT_EQ(ci->columnIndex(), c);
             EXPECT_EQ(ci->table(), iface);
             EXPECT_EQ(cellule->parent(), iface);
-            EXPECT_EQ(ci->isSelected(), r == 2 && c == 3) << "the current cell is the selected one";
+            EXPECT_EQ(ci->isSelected(), r == 1 && c == 5) << "the keyboard position is the selected cell";
             EXPECT_EQ(iface->indexOfChild(cellule), r * 7 + c);
             EXPECT_EQ(iface->child(r * 7 + c), cellule);
 
@@ -134,10 +148,10 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     }
     EXPECT_EQ(t->cellAt(5, 0), nullptr);
     EXPECT_EQ(t->cellAt(0, -1), nullptr);
-    EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
+    EXPECT_EQ(t->selectedCells(), QList<QAccessibleInterface*>{t->cellAt(1, 5)});
 }
 
-TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWordsAndItsExactText)
+TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
 {
     Grille g;
     dimensionne(g, 2, 3);
@@ -161,12 +175,12 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWordsAndItsExactText)
         EXPECT_EQ(cellule->text(QAccessible::Name),
                   QStringLiteral("Ligne 2, colonne 3, ") + QString::fromUtf8(mots))
             << texte;
-        QAccessibleTextInterface* exact = cellule->textInterface();
-        ASSERT_TRUE(exact);
-        EXPECT_EQ(exact->text(0, exact->characterCount()), QString::fromUtf8(texte));
+        // Nothing but the words: a screen reader that reads an item's text
+        // before its name would say the bare symbol.
+        EXPECT_EQ(cellule->textInterface(), nullptr) << texte;
         vus << QString::fromUtf8(mots);
     }
-    // One for one: the exact text can be told back from the words.
+    // One for one: the symbol can be told back from the words.
     vus.removeDuplicates();
     EXPECT_EQ(vus.size(), int(std::size(etats)));
 }
@@ -206,6 +220,36 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
     QCoreApplication::processEvents();
     EXPECT_TRUE(presses.isEmpty());
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// A screen reader that asks the board for its selection finds the keyboard
+// position, and one that selects a cell moves the keyboard position there.
+TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
+{
+    Grille g;
+    dimensionne(g, 6, 8);
+    ecrit(g, 5, 7, "3"); // the current cell, elsewhere
+    g.placeClavier(2, 3);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    QAccessibleSelectionInterface* selection = iface->selectionInterface();
+    ASSERT_TRUE(selection);
+    QAccessibleTableInterface* t = iface->tableInterface();
+    EXPECT_EQ(selection->selectedItems(), QList<QAccessibleInterface*>{t->cellAt(2, 3)});
+    EXPECT_EQ(selection->selectedItemCount(), 1);
+    EXPECT_TRUE(selection->isSelected(t->cellAt(2, 3)));
+    EXPECT_FALSE(selection->isSelected(t->cellAt(5, 7)));
+
+    EXPECT_TRUE(selection->select(t->cellAt(4, 6)));
+    EXPECT_EQ(g.ligneClavier(), 4);
+    EXPECT_EQ(g.colonneClavier(), 6);
+    EXPECT_EQ(selection->selectedItem(0), t->cellAt(4, 6));
+    // Nothing else is a cell of this board, and the one selection stays.
+    EXPECT_FALSE(selection->select(iface));
+    EXPECT_FALSE(selection->unselect(t->cellAt(4, 6)));
+    EXPECT_FALSE(selection->clear());
+    EXPECT_EQ(selection->selectedItemCount(), 1);
+}
+#endif
 
 TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
 {
@@ -312,7 +356,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
 {
     Grille g;
     dimensionne(g, 9, 9);
-    QApplication::setActiveWindow(&g);
+    activeFenetre(g);
     g.setFocus();
     ASSERT_TRUE(g.hasFocus());
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
@@ -334,12 +378,12 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
     EXPECT_EQ(cellule->tableCellInterface()->rowIndex(), 6);
     EXPECT_EQ(cellule->tableCellInterface()->columnIndex(), 2);
     EXPECT_TRUE(cellule->state().focused);
-    EXPECT_FALSE(cellule->state().selected);
+    EXPECT_TRUE(cellule->state().selected) << "the keyboard position is the selected cell";
     EXPECT_EQ(iface->focusChild(), cellule);
 
-    // The current cell keeps its own mark: selected, not focused.
+    // The current cell, the last one the game wrote, is neither.
     QAccessibleInterface* courante = iface->tableInterface()->cellAt(8, 0);
-    EXPECT_TRUE(courante->state().selected);
+    EXPECT_FALSE(courante->state().selected);
     EXPECT_FALSE(courante->state().focused);
 
     // Taking the focus again brings the reader back to the same cell.
@@ -355,7 +399,7 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
 {
     Grille g;
     dimensionne(g, 9, 9);
-    QApplication::setActiveWindow(&g);
+    activeFenetre(g);
     g.setFocus();
     QAccessibleTableInterface* t = table(g);
     g.placeClavier(3, 4);
@@ -439,7 +483,7 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
 {
     Grille g;
     dimensionne(g, 9, 9);
-    QApplication::setActiveWindow(&g);
+    activeFenetre(g);
     g.setFocus();
     g.placeClavier(3, 4);
     QCoreApplication::processEvents();
@@ -471,13 +515,24 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
     EXPECT_EQ(entend(), QStringList{});
 }
 
-TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGridsLastChild)
+TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
 {
     Grille g;
     dimensionne(g, 4, 5);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     evenements.clear();
     g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
+#ifdef VOD_ANNONCES_QT
+    // Said as an announcement, where the player is.
+    const auto annonces = du(QAccessible::Announcement);
+    ASSERT_EQ(annonces.size(), 1u);
+    EXPECT_EQ(annonces[0].message, "7 mines restantes, 157 secondes");
+    EXPECT_EQ(annonces[0].cible, iface);
+    EXPECT_TRUE(du(QAccessible::ObjectShow).empty());
+#else
+    // Renamed, and said so, before it shows: a reader that keeps the names
+    // it has read would otherwise say the first message forever.
+    ASSERT_EQ(du(QAccessible::NameChanged).size(), 1u);
     const auto montres = du(QAccessible::ObjectShow);
     ASSERT_EQ(montres.size(), 1u);
     QAccessibleInterface* message = montres[0].cible;
@@ -487,6 +542,7 @@ TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnShowsAsANotificationTheGrid
     EXPECT_EQ(iface->childCount(), 21);
     EXPECT_EQ(iface->child(20), message);
     EXPECT_EQ(iface->indexOfChild(message), 20);
+#endif
     EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
 }
 
@@ -497,7 +553,7 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
     // for the box. The cell, with what the press opened, comes after.
     Grille g;
     dimensionne(g, 1, 3);
-    QApplication::setActiveWindow(&g);
+    activeFenetre(g);
     g.setFocus();
     QCoreApplication::processEvents();
     evenements.clear();
@@ -512,8 +568,6 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
     });
     g.presseCellule(0, 0, Grille::Bouton::Gauche);
     EXPECT_EQ(pendant, 0u);
-    QCoreApplication::processEvents();
-    const auto focus = du(QAccessible::Focus);
-    ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].cible->text(QAccessible::Name), "Ligne 1, colonne 1, aucune mine autour, 2 cases découvertes");
+    QAccessible::Id aucun = 0;
+    EXPECT_EQ(focusEntendus(aucun), QStringList{"Ligne 1, colonne 1, aucune mine autour, 2 cases découvertes"});
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: what a screen reader finds in the window, and
 // the keys on the board going through the same press as the mouse.
+#include "tests/outils/Activation.h"
 #include "tests/outils/PartieFixe.h"
 
 #include <QAccessible>
@@ -24,15 +25,9 @@ QAccessibleInterface* accessible(QWidget* w)
     return QAccessible::queryAccessibleInterface(w);
 }
 
-QString texteDe(QAccessibleInterface* iface)
-{
-    QAccessibleTextInterface* t = iface ? iface->textInterface() : nullptr;
-    return t ? t->text(0, t->characterCount()) : QStringLiteral("(no text interface)");
-}
-
 } // namespace
 
-TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersKeepTheirNumberAsText)
+TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersWithTheirNumber)
 {
     plateau({"*..", "...", "..*"});
     EXPECT_EQ(accessible(fenetre.grille)->text(QAccessible::Name), "Plateau");
@@ -43,16 +38,16 @@ TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersKeepTheirNumberAsText
     QAccessibleInterface* temps = accessible(fenetre.timerr);
     EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : 2");
     EXPECT_EQ(temps->text(QAccessible::Name), "Temps : 00");
-    EXPECT_EQ(texteDe(mines), "2");
-    EXPECT_EQ(texteDe(temps), "00");
+    // No text beside the name: a screen reader that reads a label's text
+    // first would say the bare number.
+    EXPECT_EQ(mines->textInterface(), nullptr);
+    EXPECT_EQ(temps->textInterface(), nullptr);
     droit(1, 1);
     droit(1, 2);
     droit(2, 1);
     EXPECT_EQ(fenetre.nbmine->text(), "-1");
-    EXPECT_EQ(texteDe(mines), "-1") << "the text follows the count";
-    EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : -1") << "and the name";
+    EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : -1") << "the name follows the count";
     minuterie.tic();
-    EXPECT_EQ(texteDe(temps), "01");
     EXPECT_EQ(temps->text(QAccessible::Name), "Temps : 01");
 }
 
@@ -77,8 +72,7 @@ namespace {
 struct SansSourisAuClavier : PartieFixe {
     void SetUp() override
     {
-        fenetre.show();
-        QApplication::setActiveWindow(&fenetre);
+        activeFenetre(fenetre);
     }
     void touche(int key, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
