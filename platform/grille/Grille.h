@@ -240,6 +240,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -316,6 +317,17 @@ private:
     // board exactly as drawn without it.
     enum class Cadre { Cache, Visible };
     Cadre m_cadre = Cadre::Cache;
+    // A press by a key is made when the key comes up, as a button's is: a
+    // screen reader hears the key go down on its own time and silences
+    // what it was saying for it, which would cut short a message box that
+    // the press had already opened.
+    struct PressionClavier {
+        int key;
+        int row;
+        int col;
+        Bouton bouton;
+    };
+    std::optional<PressionClavier> m_pressionClavier;
 
     Couleurs m_couleurs;
     QHash<QString, QPixmap> m_images;

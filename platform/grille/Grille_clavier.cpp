@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 void Grille::deplaceClavier(int row, int col)
 {
     Q_ASSERT(row >= 0 && row < Rows() && col >= 0 && col < Cols());
@@ -55,14 +57,14 @@ void Grille::keyPressEvent(QKeyEvent* event)
     case clavier::Geste::Deplace:
         placeClavier(effet.position.row, effet.position.col);
         break;
-    // A key held down presses once: a flag must not flicker on and off.
+    // A key held down presses once, when it comes up: a flag must not
+    // flicker on and off.
     case clavier::Geste::Decouvre:
-        if (!event->isAutoRepeat())
-            presseCellule(effet.position.row, effet.position.col, Bouton::Gauche);
-        break;
     case clavier::Geste::Drapeau:
         if (!event->isAutoRepeat())
-            presseCellule(effet.position.row, effet.position.col, Bouton::Droit);
+            m_pressionClavier = PressionClavier{
+                event->key(), effet.position.row, effet.position.col,
+                effet.geste == clavier::Geste::Decouvre ? Bouton::Gauche : Bouton::Droit};
         break;
     case clavier::Geste::Compteurs:
         if (!event->isAutoRepeat())
@@ -71,6 +73,17 @@ void Grille::keyPressEvent(QKeyEvent* event)
     case clavier::Geste::Aucun:
         break;
     }
+}
+
+void Grille::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat() || !m_pressionClavier || m_pressionClavier->key != event->key()) {
+        QAbstractScrollArea::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const PressionClavier p = *std::exchange(m_pressionClavier, std::nullopt);
+    presseCellule(p.row, p.col, p.bouton);
 }
 
 void Grille::focusInEvent(QFocusEvent* event)
@@ -88,6 +101,8 @@ void Grille::focusInEvent(QFocusEvent* event)
 void Grille::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    // The key comes up elsewhere: it pressed nothing here.
+    m_pressionClavier.reset();
     if (Rows() > 0 && Cols() > 0)
         redessineCellule(m_ligneClavier, m_colonneClavier);
 }

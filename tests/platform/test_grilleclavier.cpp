@@ -3,6 +3,7 @@
 // The grid from the keyboard: the keys move a keyboard position of their own
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
+#include "tests/outils/Activation.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
@@ -35,7 +36,7 @@ struct GrilleClavier : ::testing::Test {
     void SetUp() override
     {
         dimensionne(g, 7, 5);
-        QApplication::setActiveWindow(&g);
+        activeFenetre(g);
         g.setFocus();
         ASSERT_TRUE(g.hasFocus());
     }
@@ -128,6 +129,35 @@ TEST_F(GrilleClavier, AKeyHeldDownPressesOnce)
     QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&g, &repetee);
     EXPECT_EQ(position(), std::make_pair(1, 0)) << "a held arrow goes on moving";
+}
+
+// A press is made when its key comes up, at the cell where it went down,
+// as a button's; it is lost if the focus leaves the board in between.
+TEST_F(GrilleClavier, APressIsMadeWhenItsKeyComesUp)
+{
+    QSignalSpy presses(&g, &Grille::MouseDown);
+    for (const int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_F)}) {
+        g.placeClavier(2, 1);
+        QTest::keyPress(&g, Qt::Key(key));
+        EXPECT_TRUE(presses.isEmpty()) << "key " << std::hex << key;
+        QTest::keyClick(&g, Qt::Key_Right); // another key meanwhile
+        QKeyEvent repetee(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&g, &repetee);
+        EXPECT_TRUE(presses.isEmpty()) << "a held key's repeats";
+        QTest::keyRelease(&g, Qt::Key(key));
+        ASSERT_EQ(presses.size(), 1) << "key " << std::hex << key;
+        const auto a = presses.takeFirst();
+        EXPECT_EQ(a[0].toInt(), key == Qt::Key_F ? 2 : 1);
+        EXPECT_EQ(celluleDuJeu(a[3].toFloat()), 2);
+        EXPECT_EQ(celluleDuJeu(a[2].toFloat()), 1) << "where the key went down";
+        QTest::keyRelease(&g, Qt::Key(key));
+        EXPECT_TRUE(presses.isEmpty()) << "once";
+    }
+    QTest::keyPress(&g, Qt::Key_Space);
+    g.clearFocus();
+    g.setFocus();
+    QTest::keyRelease(&g, Qt::Key_Space);
+    EXPECT_TRUE(presses.isEmpty()) << "the focus left the board in between";
 }
 
 TEST_F(GrilleClavier, AGridThatTakesNoPressesStillMovesTheKeys)
