@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian 12 packages the game needs, by group, and functions that install
-# the missing ones and build. Sourced by run.sh, test.sh and .ci/run.
+# The Debian packages the game needs, by group, and functions that install
+# the missing ones and build. Sourced by run.sh, test.sh and .ci/run. Every
+# name is the same in Debian 12 and Debian 13.
 
 # Building and playing the game: the compiler, Qt, the fonts that stand in
 # for Arial, and Qt's translations for its own buttons and menus.
@@ -37,13 +38,19 @@ PAQUETS_PAQUET=(
 )
 
 # Fuzzing: clang, with the runtimes of libFuzzer and the sanitizers, and
-# llvm's symbolizer so that a crash's report names the game's functions.
+# llvm's symbolizer so that a crash's report names the game's functions;
+# each the release's own version.
 PAQUETS_FUZZ=(
-    clang libclang-rt-14-dev llvm
+    clang libclang-rt-dev llvm
+)
+
+# What CI adds to run the tests on Debian 13 as well, in a root of its own.
+PAQUETS_DEBIAN13=(
+    mmdebstrap
 )
 
 # Installs what is missing from the groups named (jeu, tests, wayland,
-# paquet, windows, fuzz); with "toujours" first, refreshes the package lists
+# paquet, windows, fuzz, debian13); with "toujours" first, refreshes the package lists
 # whatever is installed.
 installe_paquets() {
     local rafraichir=""
@@ -60,6 +67,7 @@ installe_paquets() {
             paquet) voulus+=("${PAQUETS_PAQUET[@]}") ;;
             windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
             fuzz) voulus+=("${PAQUETS_FUZZ[@]}") ;;
+            debian13) voulus+=("${PAQUETS_DEBIAN13[@]}") ;;
             *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;
         esac
     done
