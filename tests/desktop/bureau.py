@@ -12,6 +12,8 @@ import re
 import subprocess
 import time
 
+from cellules import MOTS, TEXTE_DES_MOTS
+
 TWIPS = 15  # twips per pixel at 96 dpi
 TITRE = "Vesk Ombrel Demineur"
 TITRE_BOITE = "TivDemineur5"
@@ -30,23 +32,38 @@ class Echec(Exception):
 
 
 # A cell's name says its place and its state in words: "Ligne 3, colonne 5,
-# drapeau", and, on the cell just pressed, what the press opened. Its text
-# interface gives the text it shows, "" to "X".
-NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (.*?)(?:, \d+ cases découvertes)?")
+# drapeau", and, on the cell just pressed, what the press changed ("12
+# cases découvertes", "9 mines restantes") where the game says it there.
+# The words give back the text the cell shows, "" to "X": the name is what
+# every screen reader reads, and no other interface of the cell is needed
+# for it.
+NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (" + MOTS + r")(?:, .+)?")
 
 
-def etat_du_nom(nom):
-    """(row, column, state words) of a cell's name, rows and columns from 0."""
+def texte_du_nom(nom):
+    """(row, column, text shown) of a cell's name, rows and columns from 0."""
     m = NOM_CELLULE.fullmatch(nom)
     if m is None:
         raise Echec("not a cell's name: %r" % nom)
-    return int(m.group(1)) - 1, int(m.group(2)) - 1, m.group(3)
+    return int(m.group(1)) - 1, int(m.group(2)) - 1, TEXTE_DES_MOTS[m.group(3)]
 
 
-def texte_accessible(objet):
-    """What an object shows, read through its text interface."""
-    t = objet.queryText()
-    return t.getText(0, t.characterCount)
+def texte_de_cellule(cellule, r, c):
+    """The text a cell the table gave for (r, c) shows, from its name, which
+    must name that place."""
+    ligne, colonne, texte = texte_du_nom(cellule.name)
+    if (ligne, colonne) != (r, c):
+        raise Echec("the table gave for cell (%d, %d) one named %r" % (r, c, cellule.name))
+    return texte
+
+
+def nombre_du_nom(objet, titre):
+    """The number a counter shows, as its name says it: "Mines restantes :
+    10" gives "10", leading zeros kept."""
+    m = re.fullmatch(re.escape(titre) + r" : (\d+)", objet.name)
+    if m is None:
+        raise Echec("the counter is named %r, not %s and its number" % (objet.name, titre))
+    return m.group(1)
 
 
 def attend(quoi, description, delai=10.0, pas=0.05):
@@ -89,12 +106,15 @@ class Bureau:
             if app is not None:
                 yield app
 
-    def fenetres(self, role, nom=None):
+    def fenetres(self, roles, nom=None):
+        """The top-level windows of one of the roles, pyatspi's constants:
+        the names of the roles differ between versions of AT-SPI ("push
+        button" on Debian 12, "button" on 13), the constants do not."""
         for app in self.applications():
             try:
                 for i in range(app.childCount):
                     f = app.getChildAtIndex(i)
-                    if f is not None and f.getRoleName() == role and (nom is None or f.name == nom):
+                    if f is not None and f.getRole() in roles and (nom is None or f.name == nom):
                         yield f
             except Exception:
                 continue
@@ -130,6 +150,14 @@ class Bureau:
         e = objet.queryComponent().getExtents(self.at.DESKTOP_COORDS)
         return e.x, e.y, e.width, e.height
 
+    def de_role(self, *roles):
+        """Whether an object has one of the roles, pyatspi's constants."""
+        return lambda o: o.getRole() in roles
+
+    def boites(self):
+        """The roles of a message box or a dialog, as Qt gives them."""
+        return {self.at.ROLE_ALERT, self.at.ROLE_DIALOG}
+
     def coche(self, objet):
         return objet.getState().contains(self.at.STATE_CHECKED)
 
@@ -157,7 +185,7 @@ class Jeu:
         self.processus = subprocess.Popen([*lanceur, exe])
         self.b = Bureau()
         self.id_x = attend(lambda: self._fenetre_x(), "the game window").split()[0]
-        self.fenetre = attend(lambda: next(self.b.fenetres("frame", TITRE), None), "the accessible window")
+        self.fenetre = attend(lambda: next(self.b.fenetres({self.b.at.ROLE_FRAME}, TITRE), None), "the accessible window")
 
     def _fenetre_x(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITRE + "$"],
@@ -181,7 +209,7 @@ class Jeu:
         return largeur + g + d, hauteur + h + bas
 
     def etiquettes(self):
-        return self.b.tous(self.fenetre, lambda o: o.getRoleName() == "label")
+        return self.b.tous(self.fenetre, self.b.de_role(self.b.at.ROLE_LABEL))
 
     def etiquette_a(self, gauche_twips):
         """The label whose left edge lies at a given twips offset in the client area."""
@@ -194,13 +222,13 @@ class Jeu:
         raise Echec("no label at %d twips" % gauche_twips)
 
     def nbmine(self):
-        return texte_accessible(self.etiquette_a(240))
+        return nombre_du_nom(self.etiquette_a(240), "Mines restantes")
 
     def timerr(self):
-        return texte_accessible(self.etiquette_a(3960))
+        return nombre_du_nom(self.etiquette_a(3960), "Temps")
 
     def grille(self):
-        return attend(lambda: self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+        return attend(lambda: self.b.cherche(self.fenetre, self.b.de_role(self.b.at.ROLE_TABLE)), "the grid")
 
     def origine_client(self):
         """The top-left pixel of the client area: the grid's own top-left
@@ -209,9 +237,9 @@ class Jeu:
         return x, y - bord(1800)
 
     def texte(self, r, c):
-        """The text cell (r, c) shows, read through its text interface."""
+        """The text cell (r, c) shows, read from its name."""
         cellule = self.grille().queryTable().getAccessibleAt(r, c)
-        return texte_accessible(cellule) if cellule is not None else None
+        return texte_de_cellule(cellule, r, c) if cellule is not None else None
 
     def dimensions(self):
         t = self.grille().queryTable()
@@ -220,7 +248,7 @@ class Jeu:
     def textes(self):
         lignes, colonnes = self.dimensions()
         t = self.grille().queryTable()
-        return [[texte_accessible(t.getAccessibleAt(r, c)) for c in range(colonnes)] for r in range(lignes)]
+        return [[texte_de_cellule(t.getAccessibleAt(r, c), r, c) for c in range(colonnes)] for r in range(lignes)]
 
     def place_x(self):
         """Where the X server has the window's client area: x, y, width, height."""
@@ -240,14 +268,14 @@ class Jeu:
         """Opens the dialog; returns it and its three boxes, top to bottom."""
         self.menu("Niveau", "Perso")
         dialogue = self.dialogue_perso()
-        boites = sorted(self.b.tous(dialogue, lambda o: o.getRoleName() == "text"),
+        boites = sorted(self.b.tous(dialogue, self.b.de_role(self.b.at.ROLE_TEXT)),
                         key=lambda o: self.b.etendue(o)[1])
         return dialogue, boites
 
     def dialogue_perso(self):
         """The custom level dialog, once it shows."""
-        return attend(lambda: next(self.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
-                      next(self.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the custom level dialog")
+        return attend(lambda: next(self.b.fenetres({self.b.at.ROLE_DIALOG, self.b.at.ROLE_FRAME},
+                                                   "Niveau Perso - " + TITRE), None), "the custom level dialog")
 
     def remplit_perso(self, boites, valeurs):
         """Types the values into the boxes, over what they show."""
@@ -258,15 +286,18 @@ class Jeu:
             attend(lambda: boite.queryText().getText(0, -1) == valeur, "the typed value")
 
     def confirme_perso(self, dialogue):
-        confirmer = self.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and o.name == "Confirmer")
+        confirmer = self.b.cherche(dialogue, lambda o: o.getRole() == self.b.at.ROLE_PUSH_BUTTON and
+                                   o.name == "Confirmer")
         self.b.clic_sur(confirmer)
 
     # -- menus ------------------------------------------------------------
     def item(self, nom):
-        return self.b.cherche(self.fenetre, lambda o: o.name == nom and "menu item" in o.getRoleName())
+        return self.b.cherche(self.fenetre, lambda o: o.name == nom and o.getRole() in
+                              (self.b.at.ROLE_MENU_ITEM, self.b.at.ROLE_CHECK_MENU_ITEM,
+                               self.b.at.ROLE_RADIO_MENU_ITEM))
 
     def menu(self, titre, item):
-        barre = self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "menu bar")
+        barre = self.b.cherche(self.fenetre, self.b.de_role(self.b.at.ROLE_MENU_BAR))
         entete = next(barre.getChildAtIndex(i) for i in range(barre.childCount)
                       if barre.getChildAtIndex(i).name == titre)
         self.b.clic_sur(entete)
@@ -281,15 +312,14 @@ class Jeu:
 
     # -- message boxes ----------------------------------------------------
     def boite(self, delai=10.0):
-        return attend(lambda: next(self.b.fenetres("alert", TITRE_BOITE), None) or
-                      next(self.b.fenetres("dialog", TITRE_BOITE), None), "a message box", delai)
+        return attend(lambda: next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None), "a message box", delai)
 
     def texte_boite(self, boite):
-        textes = [o.name for o in self.b.tous(boite, lambda o: o.getRoleName() == "label")]
+        textes = [o.name for o in self.b.tous(boite, self.b.de_role(self.b.at.ROLE_LABEL))]
         return " ".join(t for t in textes if t)
 
     def repond(self, boite, bouton):
-        cible = self.b.cherche(boite, lambda o: o.getRoleName() == "push button" and
+        cible = self.b.cherche(boite, lambda o: o.getRole() == self.b.at.ROLE_PUSH_BUTTON and
                                o.name.replace("&", "") == bouton)
         if cible is None:
             raise Echec("no button %s in the box" % bouton)
@@ -309,8 +339,7 @@ class Jeu:
             attend(lambda: not self._boite_ouverte(), "the box to close")
 
     def _boite_ouverte(self):
-        return next(self.b.fenetres("alert", TITRE_BOITE), None) is not None or \
-            next(self.b.fenetres("dialog", TITRE_BOITE), None) is not None
+        return next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None) is not None
 
 
 def verifie(condition, message):

@@ -194,7 +194,7 @@ def a_l_echelle(exe, photos, echelle):
         # The button's picture: centred on the button, clipped to its face.
         bouton = (bord(2160), bord(120), bord(3735) - bord(2160), bord(1455) - bord(120))
         if s == 1:
-            barre = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "menu bar")
+            barre = jeu.b.cherche(jeu.fenetre, jeu.b.de_role(jeu.b.at.ROLE_MENU_BAR))
             _, my, _, mh = jeu.b.etendue(barre)
             fy = my + mh  # the backdrop's top, under the menu bar
             fichier = Photo(os.path.join(IMAGES, "bouton.png"))
@@ -237,8 +237,10 @@ def a_l_echelle(exe, photos, echelle):
         icones = sortie("xprop", "-len", "100000000", "-id", jeu.id_x, "_NET_WM_ICON")
         tailles = {int(t.split(" x ")[0]) for t in icones.split("Icon (")[1:]}
         voulues = {round(t * s) for t in (16, 22, 24, 32, 48, 64)}
-        verifie(voulues <= tailles, "%s: the window icon comes in %s pixels" %
-                (echelle, ", ".join(str(t) for t in sorted(voulues))))
+        manquent = voulues - tailles
+        verifie(not manquent, "%s: the window icon comes in %s pixels%s" %
+                (echelle, ", ".join(str(t) for t in sorted(voulues)),
+                 "" if not manquent else "; not in %s, of %s" % (sorted(manquent), sorted(tailles))))
 
         # A screen reader finds the cells where they are drawn, in the
         # screen's pixels.
@@ -278,7 +280,7 @@ def a_l_echelle(exe, photos, echelle):
         # Confirmer by the keys: Qt's own widgets give their places to a
         # screen reader in its pixels, not the screen's.
         touches(jeu, "Tab", "Tab", "Tab", "space")
-        attend(lambda: next(jeu.b.fenetres("dialog", dialogue.name), None) is None, "the dialog to close")
+        attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG}, dialogue.name), None) is None, "the dialog to close")
         touches(jeu, "alt+p", "q")
         jeu.boite()
         time.sleep(0.5)

@@ -25,7 +25,7 @@ def attend_texte(jeu, r, c, pas_vide=True, delai=10.0):
 
 
 def nouvelle_partie(jeu):
-    bouton = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "push button")
+    bouton = jeu.b.cherche(jeu.fenetre, jeu.b.de_role(jeu.b.at.ROLE_PUSH_BUTTON))
     jeu.b.clic_sur(bouton)
     attend(lambda: all(t == "" for ligne in jeu.textes() for t in ligne), "a covered board")
 

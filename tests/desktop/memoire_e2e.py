@@ -77,8 +77,7 @@ def demande(jeu, lignes, colonnes, mines):
     dialogue, boites = jeu.ouvre_perso()
     jeu.remplit_perso(boites, (str(lignes), str(colonnes), str(mines)))
     jeu.confirme_perso(dialogue)
-    ouverte = lambda: next(jeu.b.fenetres("dialog", dialogue.name), None) or \
-        next(jeu.b.fenetres("frame", dialogue.name), None)
+    ouverte = lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name), None)
     # Either a message, or the dialog gone and the new board on the grid.
     fin = time.monotonic() + 120
     while time.monotonic() < fin:
@@ -124,7 +123,7 @@ def scenario(jeu):
     dialogue, boites = jeu.ouvre_perso()
     jeu.remplit_perso(boites, ("9", "9", "10"))
     jeu.confirme_perso(dialogue)
-    attend(lambda: jeu.dimensions() == (9, 9) and next(jeu.b.fenetres("dialog", dialogue.name), None) is None,
+    attend(lambda: jeu.dimensions() == (9, 9) and next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG}, dialogue.name), None) is None,
            "the 9 by 9 custom board")
     tient = memoire_virtuelle(pid)
     limite(pid, tient + MARGE)

@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every text a cell can show, read from outside as a tool or a screen
-reader does: through the accessibility bus, each cell's text interface
-gives exactly the text drawn ("", "$", "0" to "8", "@", "#", "X") and its
-name the words for it; and Orca, at a player's settings, says those words
-as the arrows go over the cells. The grid is shown by vitrine_cellules,
-two rows of seven cells, one text each.
+reader does: through the accessibility bus, each cell's name gives the
+words for the text drawn ("", "$", "0" to "8", "@", "#", "X"), in the
+order of the tests' own table (cellules.py); and Orca, at a player's
+settings, says those words, and only them after the cell's place, as the
+arrows go over the cells. The grid is shown by vitrine_cellules, two rows
+of seven cells, one text each.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
@@ -15,7 +16,7 @@ import importlib.util
 import subprocess
 import sys
 
-from bureau import Bureau, Echec, attend, texte_accessible, verifie
+from bureau import Bureau, Echec, attend, verifie
 from cellules import SENS
 from lecteur import Lecteur, cellule_dite
 
@@ -27,15 +28,11 @@ COLONNES = 7
 def par_atspi(b, grille):
     t = grille.queryTable()
     verifie((t.nRows, t.nColumns) == (2, COLONNES), "a table of 2 rows and 7 columns")
-    for k, (texte, mots) in enumerate(zip(TEXTES, MOTS)):
+    for k, mots in enumerate(MOTS):
         r, c = divmod(k, COLONNES)
-        cellule = t.getAccessibleAt(r, c)
-        verifie("Text" in b.at.listInterfaces(cellule), "cell (%d, %d) offers the text interface" % (r, c))
-        lu = texte_accessible(cellule)
-        verifie(lu == texte and cellule.queryText().characterCount == len(texte),
-                "cell (%d, %d) reads %r through its text interface" % (r, c, texte))
-        verifie(cellule.name == "Ligne %d, colonne %d, %s" % (r + 1, c + 1, mots),
-                "and is named %r" % cellule.name)
+        nom = t.getAccessibleAt(r, c).name
+        verifie(nom == "Ligne %d, colonne %d, %s" % (r + 1, c + 1, mots),
+                "cell (%d, %d), which shows %r, is named %r" % (r, c, TEXTES[k], nom))
 
 
 def par_orca(lecteur, id_x):
@@ -63,8 +60,8 @@ def main():
     vitrine = subprocess.Popen([args.exe])
     try:
         b = Bureau()
-        fenetre = attend(lambda: next(b.fenetres("frame", "Vitrine des cellules"), None), "the grid's window")
-        grille = attend(lambda: b.cherche(fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+        fenetre = attend(lambda: next(b.fenetres({b.at.ROLE_FRAME}, "Vitrine des cellules"), None), "the grid's window")
+        grille = attend(lambda: b.cherche(fenetre, b.de_role(b.at.ROLE_TABLE)), "the grid")
         par_atspi(b, grille)
         id_x = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vitrine des cellules$"],
                               check=True, capture_output=True, text=True).stdout.split()[0]

@@ -15,15 +15,25 @@ where weston or Qt's Wayland plugin is missing."""
 import argparse
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, termine, texte_accessible, verifie
+from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, termine, texte_de_cellule, verifie
 from cellules import DRAPEAU
 from echelle_e2e import VERT, Mesure, Photo
+
+
+# Qt's own line when an accessibility client asks about an object that is
+# gone: closing a message box destroys its buttons and labels while the
+# bus, and this test's own polling for the box, may still ask about them. It
+# answers a question from outside, says nothing of the game, and comes or
+# not with the timing; any other line still fails the test.
+OBJET_DISPARU = re.compile(r"qt\.accessibility\.atspi: Could not find accessible on path: "
+                           r"/org/a11y/atspi/accessible/\d+")
 
 
 def plugin_wayland():
@@ -80,22 +90,28 @@ class JeuWayland:
         with open(self.erreurs, "w") as err:
             self.processus = subprocess.Popen([exe], env=env, stderr=err)
         self.b = Bureau()
-        self.fenetre = attend(lambda: next(self.b.fenetres("frame", TITRE), None), "the accessible window")
+        self.fenetre = attend(lambda: next(self.b.fenetres({self.b.at.ROLE_FRAME}, TITRE), None), "the accessible window")
         self.n = 0
 
     def sortie_erreur(self):
+        """What the game wrote on its error output, but for Qt's lines
+        about objects gone (OBJET_DISPARU)."""
         with open(self.erreurs) as f:
-            return f.read()
+            lignes = f.read().splitlines()
+        gardees = [l for l in lignes if not OBJET_DISPARU.fullmatch(l)]
+        if len(gardees) < len(lignes):
+            print("note - %d line(s) of Qt about accessible objects gone, set aside" % (len(lignes) - len(gardees)))
+        return "\n".join(gardees)
 
     def grille(self):
-        return attend(lambda: self.b.cherche(self.fenetre, lambda o: o.getRoleName() == "table"), "the grid")
+        return attend(lambda: self.b.cherche(self.fenetre, self.b.de_role(self.b.at.ROLE_TABLE)), "the grid")
 
     def dimensions(self):
         t = self.grille().queryTable()
         return t.nRows, t.nColumns
 
     def texte(self, r, c):
-        return texte_accessible(self.grille().queryTable().getAccessibleAt(r, c))
+        return texte_de_cellule(self.grille().queryTable().getAccessibleAt(r, c), r, c)
 
     def photo(self, nom):
         chemin = os.path.join(self.photos or tempfile.gettempdir(), "wayland-%s.png" % nom)
@@ -129,12 +145,10 @@ class JeuWayland:
         return m
 
     def boite(self):
-        return attend(lambda: next(self.b.fenetres("alert", TITRE_BOITE), None) or
-                      next(self.b.fenetres("dialog", TITRE_BOITE), None), "a message box")
+        return attend(lambda: next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None), "a message box")
 
     def boite_ouverte(self):
-        return next(self.b.fenetres("alert", TITRE_BOITE), None) is not None or \
-            next(self.b.fenetres("dialog", TITRE_BOITE), None) is not None
+        return next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None) is not None
 
 
 def clic(x, y, bouton=1):
@@ -232,7 +246,7 @@ def scenario(exe, photos, dossier, s):
 
         # A menu by the mouse: where the menu bar says its titles lie in
         # the window, from the window's corner found on the screen.
-        barre = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "menu bar")
+        barre = jeu.b.cherche(jeu.fenetre, jeu.b.de_role(jeu.b.at.ROLE_MENU_BAR))
         niveau = next(barre.getChildAtIndex(i) for i in range(barre.childCount)
                       if barre.getChildAtIndex(i).name == "Niveau")
         nx, ny, nw, nh = jeu.b.etendue(niveau)
@@ -255,15 +269,15 @@ def scenario(exe, photos, dossier, s):
         # The title bars' ground, beside the game's icon.
         sol = Photo(jeu.photo("avant-perso")).pixel(jeu.coin[0] + 40 * s, jeu.coin[1] - 27 * s)
         jeu.touches("alt+v", "p")
-        dialogue = attend(lambda: next(jeu.b.fenetres("dialog", "Niveau Perso - " + TITRE), None) or
-                          next(jeu.b.fenetres("frame", "Niveau Perso - " + TITRE), None), "the dialog")
+        dialogue = attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME},
+                                                      "Niveau Perso - " + TITRE), None), "the dialog")
         time.sleep(1.0)
         verifie(titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
                              (jeu.b.etendue(dialogue)[2] + 6) * s),
                 "Wayland at %d: " % s + "the custom level dialog's title shows whole")
         jeu.touches("Tab", "Tab", "Tab", "space")
-        attend(lambda: next(jeu.b.fenetres("dialog", dialogue.name), None) is None and
-               next(jeu.b.fenetres("frame", dialogue.name), None) is None, "the dialog to close")
+        attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
+                            None) is None, "the dialog to close")
 
         # A message box, with its whole title. The game's window takes the
         # keys back with a click on its menu bar, right of the menus.
@@ -273,7 +287,7 @@ def scenario(exe, photos, dossier, s):
         jeu.touches("alt+p", "q")
         boite = jeu.boite()
         time.sleep(1.0)
-        libelles = [o.name for o in jeu.b.tous(boite, lambda o: o.getRoleName() == "label")]
+        libelles = [o.name for o in jeu.b.tous(boite, jeu.b.de_role(jeu.b.at.ROLE_LABEL))]
         verifie(QUITTER in libelles, "Wayland at %d: " % s + "Quitter asks " + QUITTER)
         verifie(titre_entier(Photo(jeu.photo("boite-%d" % s)), sol, "message box", s,
                              (jeu.b.etendue(boite)[2] + 6) * s),
