@@ -35,9 +35,14 @@ QPixmap images::boutonPour(double ratio)
 
 QIcon images::iconeFenetre()
 {
-    QIcon icone(images::icone);
+    // The files read at once, as pictures of so many pixels for a screen at
+    // 100 %. Handed over as files, Qt 6.8 reads each one only when first
+    // asked for it and takes it for a picture made for the scale asked then:
+    // at 150 % it preferred them to every larger picture and gave the
+    // desktop no icon above 48 pixels.
+    QIcon icone(QPixmap(images::icone));
     for (int taille : {16, 24, 48, 64, 128, 256})
-        icone.addFile(QStringLiteral(":/images/icone-%1.png").arg(taille), QSize(taille, taille));
+        icone.addPixmap(QPixmap(QStringLiteral(":/images/icone-%1.png").arg(taille)));
     // The sizes a desktop asks for at 125 %, 150 %, 200 % and 300 % (a
     // title bar's 16 and 22 pixels, a task bar's 24, 32 and 48, a
     // switcher's 64, each so many times) that no file has: drawn at start,
