@@ -20,7 +20,8 @@ import time
 
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
 from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE
-from lecteur import cellule_dite, principal
+from lecteur import avec_annonce, cellule_dite, principal
+from lecteur_ecran import COUPURE
 
 
 class Clavier:
@@ -70,10 +71,16 @@ class Clavier:
         except Echec:
             raise Echec("%s: the screen reader did not say cell (%d, %d); it said %r" %
                         (nom, r, c, self.lecteur.dites()))
-        dit = self.lecteur.jusqu_au_silence()
-        cellules = [d for d in map(cellule_dite, dit) if d]
+        avec_coupures = self.lecteur.jusqu_au_silence(coupures=True)
+        dit = [d for d in avec_coupures if d != COUPURE]
+        cellules = [i for i, d in enumerate(dit) if cellule_dite(d)]
         verifie(len(cellules) == 1, "%s: one cell heard, of %d utterances: %s" % (nom, len(dit), dit))
-        ligne, colonne, vu, autre = cellules[0]
+        ligne, colonne, vu, autre = avec_annonce(dit, cellules[0])
+        # Orca cuts off its speech at each key and each new focus, before
+        # what they bring: a cut after the cell would have taken the cell or
+        # what came with it away from the player.
+        apres = avec_coupures[avec_coupures.index(dit[cellules[0]]):]
+        verifie(COUPURE not in apres, "%s: nothing cuts off the cell once said: %s" % (nom, apres))
         if texte is not None:
             verifie(vu == texte, "cell (%d, %d) heard as %r, as shown: %r" % (r, c, vu, texte))
         verifie(vu == self.jeu.texte(r, c), "what was heard is what the cell shows")
@@ -82,8 +89,8 @@ class Clavier:
 
     def focalise(self):
         """The focused object of the window, outside the board."""
-        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRoleName() != "list item" and
-                              o.getRoleName() != "table" and
+        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRole() not in
+                              (self.b.at.ROLE_LIST_ITEM, self.b.at.ROLE_TABLE_CELL, self.b.at.ROLE_TABLE) and
                               o.getState().contains(self.b.at.STATE_FOCUSED))
 
     def ferme_boite(self):
@@ -125,8 +132,8 @@ class Clavier:
         attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
         attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
         attend(lambda: self.cellule_focalisee() == (0, 0), "the keys on the top-left cell")
-        self.lecteur.entend(r"^Ligne 1, colonne 1, couverte, nouveau plateau, %d lignes?, %d colonnes?\.?$" %
-                            (lignes, colonnes), "the top-left cell of the new board, with the board's size")
+        self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d lignes?, %d colonnes?" % (lignes, colonnes),
+                                    "the top-left cell of the new board, with the board's size")
 
     def perso(self, lignes, colonnes, mines):
         """The custom level, typed into its dialog with Tab and the keys."""
@@ -136,7 +143,7 @@ class Clavier:
             self.lecteur.entend("Lignes", "the rows box, by its label")
             for nom, valeur in zip(("Lignes", "Colonnes", "Mines"), (lignes, colonnes, mines)):
                 # Each box is named by the label beside it.
-                boite = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "text" and
+                boite = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRole() == self.b.at.ROLE_TEXT and
                                                       o.name.strip() == nom and
                                                       o.getState().contains(self.b.at.STATE_FOCUSED)),
                                "the focus in the box named " + nom)
@@ -144,7 +151,7 @@ class Clavier:
                 self.tape(str(valeur))
                 attend(lambda: boite.queryText().getText(0, -1) == str(valeur), "the typed value")
                 self.touche("Tab")
-            bouton = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRoleName() == "push button" and
+            bouton = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRole() == self.b.at.ROLE_PUSH_BUTTON and
                                                    o.getState().contains(self.b.at.STATE_FOCUSED)),
                             "the focus on Confirmer")
             verifie(bouton.name == "Confirmer", "Tab reaches Confirmer")
@@ -162,11 +169,9 @@ def debut(k):
     verifie(any("Plateau" in t for t in dit) and any(re.search(r"\b9\b.*\b9\b", t) for t in dit),
             "the screen reader names the board and its size: %s" % " | ".join(dit))
     verifie(jeu.grille().name == "Plateau", "the board is a table named Plateau")
-    verifie(jeu.etiquette_a(240).name == "Mines restantes : 10" and jeu.nbmine() == "10",
-            "the mine counter is named Mines restantes with its number, and reads 10")
-    verifie(jeu.etiquette_a(3960).name == "Temps : 00" and jeu.timerr() == "00",
-            "the clock is named Temps with its number, and reads 00")
-    bouton = jeu.b.cherche(jeu.fenetre, lambda o: o.getRoleName() == "push button")
+    verifie(jeu.etiquette_a(240).name == "Mines restantes : 10", "the mine counter is named Mines restantes : 10")
+    verifie(jeu.etiquette_a(3960).name == "Temps : 00", "the clock is named Temps : 00")
+    bouton = jeu.b.cherche(jeu.fenetre, jeu.b.de_role(jeu.b.at.ROLE_PUSH_BUTTON))
     verifie(bouton.name == "Nouvelle partie", "the picture button is named Nouvelle partie")
 
 
@@ -240,7 +245,7 @@ def region(k):
         if PERDU in dit[-1]:
             k.ferme_boite()
         else:
-            cellule = cellule_dite(dit[-1])
+            cellule = avec_annonce(dit + k.lecteur.jusqu_au_silence(), len(dit) - 1)
             if cellule[2] == "0":
                 n = int(re.fullmatch(r"(\d+) cases découvertes", cellule[3]).group(1))
                 verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,

@@ -15,11 +15,14 @@ import time
 
 from bureau import Echec, Jeu, attend, termine
 from cellules import MOTS, TEXTE_DES_MOTS
+from lecteur_ecran import COUPURE
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
 # What Orca says of a cell: its place and state, then what the press made
 # there changed, if anything ("12 cases découvertes", "9 mines restantes").
+# Where the game announces the change apart from the cell (Qt 6.8 and
+# later), it comes as the next utterance instead: avec_annonce.
 CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (" + MOTS + r")(?:, (.+?))?\.?")
 
 
@@ -32,6 +35,16 @@ def cellule_dite(parole):
     mots = m.group(3)
     texte = TEXTE_DES_MOTS[mots]
     return int(m.group(1)) - 1, int(m.group(2)) - 1, texte, m.group(4) or ""
+
+
+def avec_annonce(dit, i):
+    """cellule_dite of utterance dit[i], with what else was said with the
+    cell: after its words, or else in the very next utterance when that one
+    is no cell, as an announcement made apart."""
+    r, c, texte, autre = cellule_dite(dit[i])
+    if not autre and i + 1 < len(dit) and cellule_dite(dit[i + 1]) is None:
+        autre = dit[i + 1].rstrip(".")
+    return r, c, texte, autre
 
 
 class Lecteur:
@@ -66,12 +79,18 @@ class Lecteur:
 
     @staticmethod
     def texte(ligne):
+        """What a line of the file says: an utterance's text, or COUPURE
+        where Orca cut off what it was saying."""
+        if ligne == COUPURE:
+            return COUPURE
         m = re.match(r"SPEECH OUTPUT: '(.*)'", ligne)
         return m.group(1) if m else ligne
 
-    def dites(self):
-        """What was said since the last mark."""
-        return [self.texte(l) for l in self.lignes()[self.lu:]]
+    def dites(self, coupures=False):
+        """What was said since the last mark; with coupures, COUPURE where
+        speech was cut off."""
+        textes = [self.texte(l) for l in self.lignes()[self.lu:]]
+        return textes if coupures else [t for t in textes if t != COUPURE]
 
     def marque(self):
         """What was said so far is not to be looked at again."""
@@ -81,11 +100,11 @@ class Lecteur:
         """Waits until the screen reader says something matching motif,
         since the last mark; returns everything said up to it."""
         def cherche():
-            for i, t in enumerate(self.dites()):
-                if re.search(motif, t):
-                    dit = self.dites()[:i + 1]
+            lignes = self.dites(coupures=True)
+            for i, t in enumerate(lignes):
+                if t != COUPURE and re.search(motif, t):
                     self.lu += i + 1
-                    return dit
+                    return [d for d in lignes[:i + 1] if d != COUPURE]
             return None
         try:
             dit = attend(cherche, description, delai)
@@ -95,9 +114,23 @@ class Lecteur:
         print("   heard:", " | ".join(dit))
         return dit
 
-    def jusqu_au_silence(self, silence=0.5, delai=10.0):
+    def entend_cellule(self, r, c, mots, annonce, description, delai=5.0):
+        """Waits until the screen reader says cell (r, c) with its words and
+        an announcement (both regular expressions), in one utterance or the
+        announcement in the very next one; returns everything said up to
+        the announcement."""
+        cellule = r"Ligne %d, colonne %d, (?:%s)" % (r + 1, c + 1, mots)
+        dit = self.entend(r"(?:^|, )(?:%s)\.?$" % annonce, description, delai)
+        if re.fullmatch(r"%s, (?:%s)\.?" % (cellule, annonce), dit[-1]) or \
+                len(dit) >= 2 and re.fullmatch(cellule + r"\.?", dit[-2]) and re.fullmatch(annonce + r"\.?", dit[-1]):
+            return dit
+        raise Echec("the screen reader said %s, but not with cell (%d, %d) just before it: %r" %
+                    (description, r, c, dit))
+
+    def jusqu_au_silence(self, silence=0.5, delai=10.0, coupures=False):
         """Everything said since the last mark, once the screen reader has
-        been quiet for a while."""
+        been quiet for a while; with coupures, COUPURE where speech was cut
+        off."""
         fin = time.monotonic() + delai
         vus = -1
         calme = time.monotonic()
@@ -108,7 +141,7 @@ class Lecteur:
             elif time.monotonic() - calme >= silence:
                 break
             time.sleep(0.05)
-        dit = self.dites()
+        dit = self.dites(coupures)
         self.marque()
         if dit:
             print("   heard:", " | ".join(dit))

@@ -6,19 +6,60 @@ to a file, one line per utterance, as soon as it is said.
 
     lecteur_ecran.py PAROLES [--pret PRET] [--journal JOURNAL]
 
+Each line of PAROLES is either an utterance, SPEECH OUTPUT: 'text', or
+INTERRUPT where Orca cuts off whatever it was still saying (a key, a new
+focus): what came before it may not have been heard whole.
+
 Orca's own launcher cannot serve a test: its debug log is block-buffered,
 it allows one Orca per user (and --replace kills the others), and it
 ignores SIGTERM until the next accessibility event. This one imports Orca's
 modules, keeps its settings in a private folder with no speech server and
 no braille, and stops promptly on SIGTERM. Run it with /usr/bin/python3
 inside session.sh (DISPLAY and the buses set), with a private HOME and
-GSETTINGS_BACKEND=memory."""
+GSETTINGS_BACKEND=memory. Orca 43 (Debian 12) and 48 (Debian 13) both run:
+their inner names differ, and each is looked for in turn."""
 
 import argparse
-import logging
 import os
 import sys
 import tempfile
+
+# The line of an utterance, as Orca's own logs have it.
+UTTERANCE = "SPEECH OUTPUT: '%s'"
+# Where Orca cuts off what it was saying.
+COUPURE = "INTERRUPT"
+
+
+def ecoute(speech, manager_module, ecrit):
+    """Writes what Orca hands to its speech server, at the few places where
+    it does, wrapped in place: every caller reaches them through the module
+    or the class, so the wrappers see all of it. Without a speech server,
+    Orca writes them only to its debug log, which slows it threefold on 48 and mixes key echo in; 43 had a "speech" log of its
+    own, which 48 no longer has."""
+
+    def enveloppe(objet, nom, ligne):
+        origine = getattr(objet, nom)
+
+        def dit(*args, **kwargs):
+            ecrit(ligne(*args, **kwargs))
+            return origine(*args, **kwargs)
+        setattr(objet, nom, dit)
+
+    # The text of each utterance, its voice left aside. Orca 48 took to
+    # snake case.
+    def nom(ancien, nouveau):
+        return nouveau if hasattr(speech, nouveau) else ancien
+
+    def touche(event, *_, **__):
+        return UTTERANCE % (event.get_key_name() if hasattr(event, "get_key_name") else event.getKeyName())
+    enveloppe(speech, "_speak", lambda text, *_, **__: UTTERANCE % text)
+    enveloppe(speech, nom("speakKeyEvent", "speak_key_event"), touche)
+    enveloppe(speech, nom("speakCharacter", "speak_character"), lambda character, *_, **__: UTTERANCE % character)
+    # Speech is cut off by speech.stop() on 43, by the speech manager on 48.
+    if hasattr(speech, "stop"):
+        enveloppe(speech, "stop", lambda *_, **__: COUPURE)
+    else:
+        enveloppe(manager_module.SpeechAndVerbosityManager, "interrupt_speech", lambda *_, **__: COUPURE)
 
 
 def main():
@@ -35,13 +76,18 @@ def main():
         debug.debugLevel = debug.LEVEL_INFO
         debug.debugFile = open(args.journal, "w", buffering=1)
 
-    # Orca reports every utterance to its "speech" log, meant for its own
-    # regression tests: one flushed line each.
-    sortie = logging.FileHandler(args.paroles, mode="w", encoding="utf-8")
-    sortie.setFormatter(logging.Formatter("%(message)s"))
-    logging.getLogger("speech").addHandler(sortie)
-
+    # orca.orca first: on 48, importing speech before it fails on a
+    # circular import.
     from orca import orca
+    from orca import speech
+    try:
+        from orca import speech_and_verbosity_manager
+    except ImportError:
+        speech_and_verbosity_manager = None
+
+    sortie = open(args.paroles, "w", encoding="utf-8", buffering=1)
+    # One utterance, one line, whatever breaks a text holds.
+    ecoute(speech, speech_and_verbosity_manager, lambda ligne: sortie.write(" ".join(ligne.splitlines()) + "\n"))
 
     # A player's Orca as it comes, but for what a test cannot have: no
     # speech server, no braille, and no echo of the keys the test sends.
@@ -51,8 +97,13 @@ def main():
         "enableBraille": False,
         "enableKeyEcho": False,
     }
+    if hasattr(orca, "getSettingsManager"):
+        reglage = orca.getSettingsManager()
+    else:
+        from orca import settings_manager
+        reglage = settings_manager.get_manager()
     dossier = os.environ.get("XDG_DATA_HOME") or tempfile.mkdtemp(prefix="orca-")
-    orca.getSettingsManager().activate(os.path.join(dossier, "orca"), reglages)
+    reglage.activate(os.path.join(dossier, "orca"), reglages)
 
     # Orca's main loop is C code: Python runs its SIGTERM handler only when
     # the loop hands control back to it, so give it a moment every 100 ms.

@@ -29,12 +29,15 @@ import time
 
 from bureau import GAGNE, PERDU, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE
-from lecteur import Lecteur, cellule_dite, principal
+from lecteur import Lecteur, avec_annonce, cellule_dite, principal
+from lecteur_ecran import COUPURE
 
 DUREE_MAX = 12 * 60
 PARTIES_MAX = 40
 # Orca speaks within a fraction of a second; a cell unheard after this is lost.
 DELAI_PAROLE = 5.0
+# An announcement made apart from the cell it is about follows it at once.
+DELAI_ANNONCE = 0.4
 CHIFFRES = tuple("012345678")
 ISSUES = {"gagne": "won", "perdu": "lost"}
 
@@ -54,12 +57,26 @@ class Oreille:
         if morceau:
             lignes = (self.debut_de_ligne + morceau).split("\n")
             self.debut_de_ligne = lignes.pop()
-            self.en_attente += [Lecteur.texte(l) for l in lignes]
+            self.en_attente += [t for t in map(Lecteur.texte, lignes) if t != COUPURE]
 
     def oublie(self):
         """What was said so far is not to be looked at."""
         self._lit()
         self.en_attente.clear()
+
+    def annonce(self):
+        """What the game announced apart from the cell just heard: the next
+        utterance if it comes at once and is neither a cell nor a message
+        box, else ""."""
+        fin = time.monotonic() + DELAI_ANNONCE
+        while not self.en_attente and time.monotonic() < fin:
+            time.sleep(0.005)
+            self._lit()
+        if self.en_attente:
+            t = self.en_attente[0]
+            if cellule_dite(t) is None and PERDU not in t and GAGNE not in t:
+                return self.en_attente.pop(0).rstrip(".")
+        return ""
 
     def attend(self, motif, description, delai=DELAI_PAROLE):
         """Waits for an utterance that motif accepts, a function or a regular
@@ -324,12 +341,17 @@ class Joueur:
         self.touche("Return")
         dit = self.oreille.attend(lambda t: (cellule_dite(t) or ())[:2] == case,
                                   "the cell %s once the box is closed" % nom(case))
-        return cellule_dite(dit[-1])
+        r, c, texte, reste = cellule_dite(dit[-1])
+        return r, c, texte, reste or self.oreille.annonce()
 
     def nouveau_plateau(self):
         """Hears a new board on its top-left cell; returns its size."""
         dit = self.oreille.attend(r"nouveau plateau", "a new board")
-        r, c, texte, reste = cellule_dite(dit[-1]) or (None, None, None, dit[-1])
+        # The size in the cell's utterance, or announced just after it.
+        if cellule_dite(dit[-1]) is None and len(dit) >= 2 and cellule_dite(dit[-2]):
+            r, c, texte, reste = avec_annonce(dit, len(dit) - 2)
+        else:
+            r, c, texte, reste = cellule_dite(dit[-1]) or (None, None, None, dit[-1])
         m = re.fullmatch(r"nouveau plateau, (\d+) lignes?, (\d+) colonnes?", reste)
         if (r, c, texte) != (0, 0, "") or m is None:
             raise Echec("a new board heard as %r, not its covered top-left cell and its size" % dit[-1])
@@ -348,11 +370,14 @@ class Joueur:
         for essai in range(3):
             self.menu("v", r"^Facile\b", "p")
             self.oreille.attend(r"Lignes text", "the rows box")
+            # Orca 43 names the button's role "push button", 48 "button".
             for valeur, suivant in ((lignes, "Colonnes text"), (colonnes, "Mines text"),
-                                    (mines, "Confirmer push button")):
+                                    (mines, "Confirmer (push )?button")):
                 self.touche("ctrl+a")
                 self.touche("BackSpace")
-                self.oreille.attend(r"Selection deleted", "the box emptied")
+                # Orca 43 says the selection went, 48 that the text is
+                # no longer selected.
+                self.oreille.attend(r"^(Selection deleted|Text unselected)\.?$", "the box emptied")
                 self.tape(str(valeur))
                 self.touche("Tab")
                 self.oreille.attend(suivant, suivant)
@@ -400,7 +425,11 @@ class Joueur:
             return cellule is not None and cellule[:2] == case and cellule[2] != "" or PERDU in t or GAGNE in t
         dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
         fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
-        _, _, texte, reste = self.ferme_boite(case) if fin else cellule_dite(dit[-1])
+        if fin:
+            _, _, texte, reste = self.ferme_boite(case)
+        else:
+            _, _, texte, reste = cellule_dite(dit[-1])
+            reste = reste or self.oreille.annonce()
         if texte == MINE:
             if sure:
                 raise Echec("%s was deduced safe, but held a mine\n%s" % (nom(case), carte.dessin()))
