@@ -31,9 +31,10 @@ from echelle_e2e import VERT, Mesure, Photo
 # gone: closing a message box destroys its buttons and labels while the
 # bus, and this test's own polling for the box, may still ask about them. It
 # answers a question from outside, says nothing of the game, and comes or
-# not with the timing; any other line still fails the test.
+# not with the timing; Qt 6.8 quotes the path. Any other line still fails
+# the test.
 OBJET_DISPARU = re.compile(r"qt\.accessibility\.atspi: Could not find accessible on path: "
-                           r"/org/a11y/atspi/accessible/\d+")
+                           r"(\"?)/org/a11y/atspi/accessible/\d+\1")
 
 
 def plugin_wayland():
