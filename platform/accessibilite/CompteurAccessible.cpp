@@ -17,3 +17,15 @@ QString CompteurAccessible::text(QAccessible::Text t) const
         return texte;
     return texte + QStringLiteral(" : ") + nombre;
 }
+
+void* CompteurAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString CompteurAccessible::texteLu() const
+{
+    return text(QAccessible::Name);
+}

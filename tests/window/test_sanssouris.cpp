@@ -38,10 +38,13 @@ TEST_F(SansSouris, ControlsAreNamedForWhatTheyDoAndCountersWithTheirNumber)
     QAccessibleInterface* temps = accessible(fenetre.timerr);
     EXPECT_EQ(mines->text(QAccessible::Name), "Mines restantes : 2");
     EXPECT_EQ(temps->text(QAccessible::Name), "Temps : 00");
-    // No text beside the name: a screen reader that reads a label's text
-    // first would say the bare number.
-    EXPECT_EQ(mines->textInterface(), nullptr);
-    EXPECT_EQ(temps->textInterface(), nullptr);
+    // Their text is the same words: a screen reader that reads a label's
+    // text first would otherwise say the bare number.
+    for (QAccessibleInterface* compteur : {mines, temps}) {
+        QAccessibleTextInterface* t = compteur->textInterface();
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->text(0, t->characterCount()), compteur->text(QAccessible::Name));
+    }
     droit(1, 1);
     droit(1, 2);
     droit(2, 1);
