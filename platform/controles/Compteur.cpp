@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 Compteur::Compteur(QWidget* parent)
     : QLabel(parent)
 {
@@ -16,6 +18,24 @@ Compteur::Compteur(QWidget* parent)
 void Compteur::setText(const QString& texte)
 {
     QLabel::setText(texte);
+    // A screen reader says the focused object again whenever its name
+    // changes: a player who stays on the clock would hear every second.
+    // It is told of the new name once the focus has left.
+    if (hasFocus())
+        m_nomEnRetard = true;
+    else
+        nomChange();
+}
+
+void Compteur::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    if (std::exchange(m_nomEnRetard, false))
+        nomChange();
+}
+
+void Compteur::nomChange()
+{
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

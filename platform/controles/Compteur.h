@@ -16,4 +16,13 @@ public:
     // QLabel's, and a screen reader told that the name changed with it:
     // every caller holds a Compteur.
     void setText(const QString& texte);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void nomChange();
+    // The name changed while the counter had the focus, and a screen
+    // reader is still to hear of it.
+    bool m_nomEnRetard = false;
 };

@@ -218,6 +218,24 @@ def drapeau(k):
     verifie(jeu.nbmine() == "10", "the counter went up")
 
 
+def horloge(k):
+    """The clock running, Tab to it: it is said once, with its seconds, and
+    not again at each tick while the player stays there, as a screen reader
+    says the focused object again whenever its name changes."""
+    for nom in (r"Mines restantes : 10\b", r"Temps : \d+"):
+        k.touche("Tab")
+        k.lecteur.entend("^" + nom, nom)
+    avant = k.jeu.timerr()
+    time.sleep(2.5)
+    verifie(k.jeu.timerr() != avant, "the clock went on")
+    redit = [t for t in k.lecteur.dites() if t.startswith("Temps")]
+    verifie(not redit, "the clock is not read again at each tick while it has the focus (%r)" % redit)
+    k.touche("Tab")
+    k.lecteur.entend("^Nouvelle partie", "the new-game button")
+    k.touche("Tab")
+    k.lecteur.entend(r"^Ligne 2, colonne 2, couverte", "the board again, where the keys were")
+
+
 def seize_colonnes(k):
     """Up and down on a board of sixteen columns: one cell each."""
     k.nouvelle_partie(16, 16, lambda: k.menu("alt+v", "i", "Intermediaire"))
@@ -338,6 +356,7 @@ def scenario(k):
     compteurs(k)
     fleches(k)
     drapeau(k)
+    horloge(k)
     seize_colonnes(k)
     region(k)
     perte(k)
