@@ -269,13 +269,31 @@ def scenario(exe, photos, dossier, s):
         time.sleep(0.5)
         # The title bars' ground, beside the game's icon.
         sol = Photo(jeu.photo("avant-perso")).pixel(jeu.coin[0] + 40 * s, jeu.coin[1] - 27 * s)
-        jeu.touches("alt+v", "p")
-        dialogue = attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME},
-                                                      "Niveau Perso - " + TITRE), None), "the dialog")
-        time.sleep(1.0)
-        verifie(titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
-                             (jeu.b.etendue(dialogue)[2] + 6) * s),
-                "Wayland at %d: " % s + "the custom level dialog's title shows whole")
+        # Weston 14 now and then leaves the dialog inactive when the keys
+        # open it from the menu (seen 3 times in 7 runs, never with weston
+        # 10): then it is closed through its button's own action and opened
+        # again, and said so, three times at most.
+        for essai in range(3):
+            jeu.touches("alt+v", "p")
+            dialogue = attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME},
+                                                          "Niveau Perso - " + TITRE), None), "the dialog")
+            time.sleep(1.0)
+            try:
+                entier = titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
+                                      (jeu.b.etendue(dialogue)[2] + 6) * s)
+                break
+            except Echec as e:
+                if essai == 2:
+                    raise
+                print("Wayland at %d: the dialog came up inactive (%s); closed and opened again" % (s, e))
+                confirmer = jeu.b.cherche(dialogue, lambda o: o.name == "Confirmer")
+                confirmer.queryAction().doAction(0)
+                attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
+                                    None) is None, "the dialog to close")
+                time.sleep(0.5)
+                clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
+                time.sleep(0.3)
+        verifie(entier, "Wayland at %d: " % s + "the custom level dialog's title shows whole")
         jeu.touches("Tab", "Tab", "Tab", "space")
         attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
                             None) is None, "the dialog to close")
