@@ -27,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from bureau import GAGNE, PERDU, Echec
+from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE
 from lecteur import Lecteur, avec_annonce, cellule_dite, principal
 from lecteur_ecran import COUPURE
@@ -77,6 +77,14 @@ class Oreille:
             if cellule_dite(t) is None and PERDU not in t and GAGNE not in t:
                 return self.en_attente.pop(0).rstrip(".")
         return ""
+
+    def boite_apres(self):
+        """Whether a message box is said right after the cell just heard."""
+        fin = time.monotonic() + DELAI_ANNONCE
+        while not self.en_attente and time.monotonic() < fin:
+            time.sleep(0.005)
+            self._lit()
+        return bool(self.en_attente) and any(m in self.en_attente[0] for m in (TITRE_BOITE, PERDU, GAGNE))
 
     def attend(self, motif, description, delai=DELAI_PAROLE):
         """Waits for an utterance that motif accepts, a function or a regular
@@ -425,6 +433,13 @@ class Joueur:
             return cellule is not None and cellule[:2] == case and cellule[2] != "" or PERDU in t or GAGNE in t
         dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
         fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
+        if fin is None and self.oreille.boite_apres():
+            # Orca 48 says the cell pressed as soon as its text changes,
+            # before the message box that the press opened; the box says
+            # how the game ended, and the cell is heard whole once it is
+            # closed.
+            dit = self.oreille.attend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the end of the game")
+            fin = "perdu" if PERDU in dit[-1] else "gagne"
         if fin:
             _, _, texte, reste = self.ferme_boite(case)
         else:
