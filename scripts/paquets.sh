@@ -50,8 +50,8 @@ PAQUETS_DEBIAN13=(
 )
 
 # Installs what is missing from the groups named (jeu, tests, wayland,
-# paquet, windows, fuzz, debian13); with "toujours" first, refreshes the package lists
-# whatever is installed.
+# paquet, windows, fuzz, debian13); with "toujours" first, refreshes the
+# package lists whatever is installed.
 installe_paquets() {
     local rafraichir=""
     if [ "${1:-}" = toujours ]; then

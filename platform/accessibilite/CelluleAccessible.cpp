@@ -90,9 +90,10 @@ QAccessible::State CelluleAccessible::state() const
     }
     etat.selectable = true;
     etat.focusable = true;
+    // The keyboard position is the selected cell, and the focused one
+    // while the grid has the focus.
     etat.selected = isSelected();
-    etat.focused = m_grille->hasFocus() && m_grille->ligneClavier() == m_row
-                   && m_grille->colonneClavier() == m_col;
+    etat.focused = etat.selected && m_grille->hasFocus();
     etat.disabled = !m_grille->isEnabled();
     if (!m_grille->isVisible() || !m_grille->geometrie().estEnVue(m_row, m_col)) {
         etat.invisible = true;

@@ -5,8 +5,9 @@
 #include <QLabel>
 
 // A label that shows a number. Given an accessible name, a screen reader
-// hears what it counts and the number ("Mines restantes : 10"). Tab reaches it, so that a player who cannot
-// see it can hear it; a click leaves it alone.
+// hears what it counts and the number ("Mines restantes : 10"). Tab
+// reaches it, so that a player who cannot see it can hear it; a click
+// leaves it alone.
 class Compteur : public QLabel {
     Q_OBJECT
 

@@ -34,8 +34,9 @@ def ecoute(speech, manager_module, ecrit):
     """Writes what Orca hands to its speech server, at the few places where
     it does, wrapped in place: every caller reaches them through the module
     or the class, so the wrappers see all of it. Without a speech server,
-    Orca writes them only to its debug log, which slows it threefold on 48 and mixes key echo in; 43 had a "speech" log of its
-    own, which 48 no longer has."""
+    Orca writes them only to its debug log, which slows it threefold on 48
+    and mixes key echo in; 43 had a "speech" log of its own, which 48 no
+    longer has."""
 
     def enveloppe(objet, nom, ligne):
         origine = getattr(objet, nom)

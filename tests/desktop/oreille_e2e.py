@@ -64,27 +64,28 @@ class Oreille:
         self._lit()
         self.en_attente.clear()
 
+    def suivante(self):
+        """The utterance right after the cell just heard, left to be read,
+        if it comes at once; else None."""
+        fin = time.monotonic() + DELAI_ANNONCE
+        while not self.en_attente and time.monotonic() < fin:
+            time.sleep(0.005)
+            self._lit()
+        return self.en_attente[0] if self.en_attente else None
+
+    def boite_apres(self):
+        """Whether a message box is said right after the cell just heard."""
+        t = self.suivante()
+        return t is not None and any(m in t for m in (TITRE_BOITE, PERDU, GAGNE))
+
     def annonce(self):
         """What the game announced apart from the cell just heard: the next
         utterance if it comes at once and is neither a cell nor a message
         box, else ""."""
-        fin = time.monotonic() + DELAI_ANNONCE
-        while not self.en_attente and time.monotonic() < fin:
-            time.sleep(0.005)
-            self._lit()
-        if self.en_attente:
-            t = self.en_attente[0]
-            if cellule_dite(t) is None and PERDU not in t and GAGNE not in t:
-                return self.en_attente.pop(0).rstrip(".")
-        return ""
-
-    def boite_apres(self):
-        """Whether a message box is said right after the cell just heard."""
-        fin = time.monotonic() + DELAI_ANNONCE
-        while not self.en_attente and time.monotonic() < fin:
-            time.sleep(0.005)
-            self._lit()
-        return bool(self.en_attente) and any(m in self.en_attente[0] for m in (TITRE_BOITE, PERDU, GAGNE))
+        t = self.suivante()
+        if t is None or cellule_dite(t) is not None or PERDU in t or GAGNE in t:
+            return ""
+        return self.en_attente.pop(0).rstrip(".")
 
     def attend(self, motif, description, delai=DELAI_PAROLE):
         """Waits for an utterance that motif accepts, a function or a regular
