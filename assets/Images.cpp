@@ -40,7 +40,7 @@ QIcon images::iconeFenetre()
     // asked for it and takes it for a picture made for the scale asked then:
     // at 150 % it preferred them to every larger picture and gave the
     // desktop no icon above 48 pixels.
-    QIcon icone(QPixmap(images::icone));
+    QIcon icone{QPixmap(images::icone)};
     for (int taille : {16, 24, 48, 64, 128, 256})
         icone.addPixmap(QPixmap(QStringLiteral(":/images/icone-%1.png").arg(taille)));
     // The sizes a desktop asks for at 125 %, 150 %, 200 % and 300 % (a
