@@ -6,8 +6,10 @@
 #include "platform/accessibilite/CompteurAccessible.h"
 #include "platform/grille/Grille.h"
 #include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/accessibilite/SaisieAccessible.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 
 namespace {
 
@@ -21,6 +23,9 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
     if (classe == QLatin1String("Compteur"))
         if (auto* compteur = qobject_cast<Compteur*>(objet))
             return new CompteurAccessible(compteur);
+    if (classe == QLatin1String("QLineEdit"))
+        if (auto* saisie = qobject_cast<QLineEdit*>(objet))
+            return new SaisieAccessible(saisie);
     return nullptr;
 }
 

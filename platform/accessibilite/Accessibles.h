@@ -3,7 +3,7 @@
 #pragma once
 
 // How screen readers see our own widgets: the grid as a table, a counter
-// as its name and its number.
+// as its name and its number; and Qt's text boxes, heard whole.
 namespace accessibles {
 
 // Makes Qt build our interfaces for our widgets. Qt keeps the first
