@@ -381,6 +381,12 @@ TEST_F(Perso, DialogLook)
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->text(QAccessible::Name).trimmed(), nom);
+        // Orca 43 speaks a box up to the end of its first run of text
+        // attributes: the whole value, "10" and not "1".
+        int debut = -1;
+        int fin = -1;
+        a->textInterface()->attributes(0, &debut, &fin);
+        EXPECT_EQ(a->textInterface()->text(debut, fin), b->text()) << nom;
     }
 
     // Tab order: the three boxes, then the button, and round again.
