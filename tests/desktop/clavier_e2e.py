@@ -8,8 +8,9 @@ checked at each step: one cell heard per move, also up and down on a board
 of sixteen columns; the counters by their key and by Tab; a flag with the
 mines left; every press heard, the refused ones and a cell uncovered alone
 among open ones too; a region; a loss whose mines are then read with the
-arrows; a win; and where each new game starts. What the game shows is read
-back through the accessibility bus alongside.
+arrows; a win; where each new game starts; and the custom level's boxes,
+each heard whole as Tab reaches it. What the game shows is read back
+through the accessibility bus alongside.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
@@ -135,18 +136,32 @@ class Clavier:
         self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d lignes?, %d colonnes?" % (lignes, colonnes),
                                     "the top-left cell of the new board, with the board's size")
 
+    def boite_entendue(self, nom, valeur):
+        """Tab has just reached the box named nom: the screen reader says its
+        name, then all it holds, selected as Tab selects it ("10", not the
+        "1" Orca 43 said from Qt's own answers)."""
+        self.lecteur.entend(r"^\s*%s text\.?$" % nom, "the box " + nom)
+        dit = self.lecteur.entend(r".", "what the box %s holds" % nom)[-1]
+        verifie(re.fullmatch(re.escape(valeur) + r"(?: selected)?\.?", dit) is not None,
+                "the box %s heard whole: %r, holding %r" % (nom, dit, valeur))
+
     def perso(self, lignes, colonnes, mines):
-        """The custom level, typed into its dialog with Tab and the keys."""
+        """The custom level, typed into its dialog with Tab and the keys; each
+        box reached by Tab heard with the value the dialog opens on, and the
+        last one, reached again, with the value typed."""
         def entree():
             self.menu("alt+v", "p", "Perso")
             dialogue = self.jeu.dialogue_perso()
             self.lecteur.entend("Lignes", "the rows box, by its label")
-            for nom, valeur in zip(("Lignes", "Colonnes", "Mines"), (lignes, colonnes, mines)):
+            boites = zip(("Lignes", "Colonnes", "Mines"), ("9", "9", "10"), (lignes, colonnes, mines))
+            for i, (nom, defaut, valeur) in enumerate(boites):
                 # Each box is named by the label beside it.
                 boite = attend(lambda: self.b.cherche(dialogue, lambda o: o.getRole() == self.b.at.ROLE_TEXT and
                                                       o.name.strip() == nom and
                                                       o.getState().contains(self.b.at.STATE_FOCUSED)),
                                "the focus in the box named " + nom)
+                if i > 0:
+                    self.boite_entendue(nom, defaut)
                 self.touche("ctrl+a", "BackSpace")
                 self.tape(str(valeur))
                 attend(lambda: boite.queryText().getText(0, -1) == str(valeur), "the typed value")
@@ -156,6 +171,10 @@ class Clavier:
                             "the focus on Confirmer")
             verifie(bouton.name == "Confirmer", "Tab reaches Confirmer")
             self.lecteur.entend("Confirmer", "the button")
+            self.touche("shift+Tab")
+            self.boite_entendue("Mines", str(mines))
+            self.touche("Tab")
+            self.lecteur.entend("Confirmer", "the button again")
             self.touche("space")
         self.nouvelle_partie(lignes, colonnes, entree)
 
