@@ -11,31 +11,27 @@ QString cellules::mots(QStringView texte)
     return trouve != sens.end() ? trouve->mots.toString() : texte.toString();
 }
 
-namespace {
-
-class DescriptionDuJeu final : public DescriptionCellule {
-public:
-    QString nom(int row, int col, const QString& texte) const override
-    {
-        // Rows and columns counted from 1, as a player counts them.
-        return QStringLiteral("Ligne %1, colonne %2, %3")
-            .arg(row + 1)
-            .arg(col + 1)
-            .arg(cellules::mots(texte));
-    }
-
-    QString nomPression(Grille::Bouton bouton) const override
-    {
-        return bouton == Grille::Bouton::Gauche ? QStringLiteral("Découvrir")
-                                                : QStringLiteral("Drapeau");
-    }
-};
-
-} // namespace
-
-const DescriptionCellule& cellules::description()
+QString cellules::Description::nom(int row, int col, const QString& texte,
+                                  const QString& bilan) const
 {
-    // Lives as long as the program, longer than any grid that points to it.
-    static const DescriptionDuJeu description;
-    return description;
+    QString nom = m_gagnee && texte == mineCachee ? mots(mine) : mots(texte);
+    if (!bilan.isEmpty())
+        nom += QStringLiteral(", ") + bilan;
+    // Rows and columns counted from 1, as a player counts them.
+    if (m_coordonnees)
+        nom += QStringLiteral(", ligne %1, colonne %2").arg(row + 1).arg(col + 1);
+    return nom;
+}
+
+QString cellules::Description::nomPression(Grille::Bouton bouton) const
+{
+    return bouton == Grille::Bouton::Gauche ? QStringLiteral("Découvrir")
+                                            : QStringLiteral("Drapeau");
+}
+
+QString cellules::Description::refus(Grille::Bouton bouton, const QString& texte) const
+{
+    if (bouton == Grille::Bouton::Droit && texte != mine && decouverte(texte))
+        return QStringLiteral("déjà découverte");
+    return {};
 }

@@ -80,8 +80,29 @@ inline bool decouverte(QStringView texte)
 // it stands.
 QString mots(QStringView texte);
 
-// How the board's cells are described to a screen reader: "Ligne 3,
-// colonne 4, drapeau", and the two presses, "Découvrir" and "Drapeau".
-const DescriptionCellule& description();
+// How the board's cells are described to a screen reader: the state first,
+// what a player listens for, then the place, which a player may turn off
+// ("drapeau, ligne 3, colonne 4", or "drapeau"); and the two presses,
+// "Découvrir" and "Drapeau". A flag asked for by a key or a screen
+// reader's action on an uncovered count is refused: a player who knows
+// where they are only by ear would hide the count one cell off.
+class Description final : public DescriptionCellule {
+public:
+    QString nom(int row, int col, const QString& texte, const QString& bilan) const override;
+    QString nomPression(Grille::Bouton bouton) const override;
+    QString refus(Grille::Bouton bouton, const QString& texte) const override;
+
+    // Whether each cell says its row and column, until the program ends.
+    bool coordonnees() const { return m_coordonnees; }
+    void setCoordonnees(bool dites) { m_coordonnees = dites; }
+    // Once a game is won by uncovering, the mines shown are the ones the
+    // player avoided, not ones missed.
+    bool gagnee() const { return m_gagnee; }
+    void setGagnee(bool gagnee) { m_gagnee = gagnee; }
+
+private:
+    bool m_coordonnees = true;
+    bool m_gagnee = false;
+};
 
 } // namespace cellules

@@ -54,6 +54,8 @@ TivD::~TivD()
 {
     // The timer may outlive the window.
     Timerdem.surTimer({});
+    // The grid, a child, goes after the window's own members.
+    grille->setDescription(nullptr);
 }
 
 void TivD::construitMenus()
@@ -109,12 +111,13 @@ void TivD::construitControles()
     grille->setObjectName(QStringLiteral("grille"));
     charte::habille(*grille);
     grille->setAccessibleName(QStringLiteral("Plateau"));
-    grille->setDescription(&cellules::description());
+    grille->setDescription(&m_description);
     grille->move(twips::rect(0, 1800, 0, 0).topLeft());
     grille->setWidth(8535);
     grille->setHeight(7215);
     connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
-    connect(grille, &Grille::DemandeCompteurs, this, &TivD::grille_DemandeCompteurs);
+    connect(grille, &Grille::DemandeClavier, this, &TivD::grille_DemandeClavier);
+    connect(grille, &Grille::bordAtteint, this, &TivD::grille_bordAtteint);
     retientTextesDesCellules();
 
     icon = new BoutonImage(QStringLiteral(" "), fond);

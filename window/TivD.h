@@ -9,6 +9,8 @@
 #include "board/Module1.h"
 #include "platform/services/Services.h"
 #include "board/VueCellules.h"
+#include "platform/grille/Clavier.h"
+#include "window/Cellules.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -108,6 +110,12 @@ public:
     // (TivD_compteurs.cpp).
     void grille_DemandeCompteurs();
 
+    // The board by ear beyond the cell: the keys that read around the
+    // keyboard position or take it to a cell worth playing
+    // (TivD_lecture.cpp).
+    void grille_DemandeClavier(clavier::Demande demande);
+    void grille_bordAtteint();
+
     // Levels and quitting (TivD_niveaux.cpp).
     void easy_Click();
     void medium_Click();
@@ -150,6 +158,8 @@ private:
     VueCellules vueCellules();
     void retientTextesDesCellules();
     std::chrono::milliseconds m_respiration{100};
+    // The cells the last fill wrote, whose rows a screen reader is told.
+    PlageCellules m_regionOuverte;
     // Counts the games started: a handler that waited in a message box
     // checks it to know the game it was ending is still the one on screen.
     std::uint64_t m_partie = 0;
@@ -158,6 +168,8 @@ private:
     void gauche(std::int16_t row, std::int16_t col);
     void droit(std::int16_t row, std::int16_t col);
 
+    // How the board's cells are heard; the grid points to it.
+    cellules::Description m_description;
     Module1& m_module;
     Services m_services;
     // The pages of a large board, made ready while the player aims: the

@@ -77,6 +77,7 @@ void TivD::remplit(int row, int col)
     };
     const Remplissage::Bilan bilan = Remplissage(terrain, vue).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
+    m_regionOuverte = bilan.zone;
     grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
     grille->setRow(derniere.row);
     grille->setCol(derniere.col);
@@ -94,7 +95,8 @@ void TivD::affichcase(std::int16_t row, std::int16_t col)
     grille->setText(cellules::mine.toString());
     Timerdem.setEnabled(false);
     const std::uint64_t partie = m_partie;
-    m_services.boite.MsgBox(QStringLiteral("THE OMBREL HAS YOU..."), BoiteMessage::vbOKOnly);
+    m_services.boite.MsgBox(QStringLiteral("THE OMBREL HAS YOU..."), BoiteMessage::vbOKOnly,
+                            QStringLiteral("Partie perdue, mine"));
     // A new game started while the message waited is not this one to end.
     if (partie == m_partie)
         affichgrille();

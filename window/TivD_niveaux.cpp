@@ -42,7 +42,8 @@ void TivD::quit_Click()
 {
     // Only this command asks; closing the window by its frame ends the
     // program straight away.
-    if (m_services.boite.MsgBox(QStringLiteral("Veux tu prendre la pillule bleue ?"), BoiteMessage::vbYesNo)
+    if (m_services.boite.MsgBox(QStringLiteral("Veux tu prendre la pillule bleue ?"), BoiteMessage::vbYesNo,
+                                QStringLiteral("Quitter le jeu ?"))
         == BoiteMessage::vbYes)
         m_services.fin.End();
 }

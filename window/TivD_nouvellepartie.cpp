@@ -91,6 +91,7 @@ TivD::Depart TivD::initt()
     m_module.totalmines = 0;
     nbbonsdrapeaux = 0;
     grille->setAccepteLesPressions(true);
+    m_description.setGagnee(false);
     // From here on the game in progress is gone: a message of its still
     // waiting must not end this one.
     ++m_partie;
@@ -114,9 +115,10 @@ TivD::Depart TivD::initt()
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
     // The keys go back to the board, from the button or a menu, on its
-    // top-left cell, which a screen reader says with the board's size.
+    // top-left cell, which a screen reader says with the board's size and
+    // its mines.
     grille->setFocus();
-    grille->annonce(paroles::nouveauPlateau(grille->Rows(), grille->Cols()));
+    grille->annonce(paroles::nouveauPlateau(grille->Rows(), grille->Cols(), m_module.totalmines));
     return Depart::Commencee;
 }
 

@@ -66,15 +66,24 @@ void TivD::gauche(std::int16_t row, std::int16_t col)
     if (perd)
         return;
     // A screen reader hears a region as one line, not cell by cell.
-    if (const std::int64_t ouvertes = nbdecouvertes - avant; ouvertes > 1)
-        grille->annonce(paroles::casesDecouvertes(ouvertes));
+    const std::int64_t ouvertes = nbdecouvertes - avant;
+    const QString region =
+        ouvertes > 1 ? paroles::casesDecouvertes(ouvertes, m_regionOuverte.ligne0, m_regionOuverte.ligne1)
+                     : QString();
+    if (!region.isEmpty())
+        grille->annonce(region);
 
     // Every press that did not lose is tested, also one that changed nothing.
     const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
     if (nbdecouvertes == cible) {
         Timerdem.setEnabled(false);
+        m_description.setGagnee(true);
         const std::uint64_t partie = m_partie;
-        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
+        // The box comes before the board is heard again: what the winning
+        // press opened is said with it.
+        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
+                                paroles::partieGagnee(region.isEmpty() ? cellules::mots(grille->TextMatrix(row, col))
+                                                                       : region));
         if (partie == m_partie)
             affichgrille();
     }
@@ -108,7 +117,8 @@ void TivD::droit(std::int16_t row, std::int16_t col)
     // read the message, and the game can go on.
     if (conversions::texteEnNombre(nbmine->text()) == 0.0 && nbbonsdrapeaux == m_module.totalmines) {
         const std::uint64_t partie = m_partie;
-        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly);
+        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
+                                paroles::partieGagnee(paroles::minesRestantes(0)));
         if (partie == m_partie)
             Timerdem.setEnabled(false);
     }

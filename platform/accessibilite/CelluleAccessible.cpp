@@ -35,12 +35,11 @@ QString CelluleAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Name || !isValid() || m_retiree)
         return {};
     const QString& texte = m_grille->TextMatrix(m_row, m_col);
-    const DescriptionCellule* description = m_grille->description();
-    QString nom = description ? description->nom(m_row, m_col, texte) : texte;
     const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
-    if (const QString bilan = table ? table->bilan(m_row, m_col) : QString(); !bilan.isEmpty())
-        nom += QStringLiteral(", ") + bilan;
-    return nom;
+    const QString bilan = table ? table->bilan(m_row, m_col) : QString();
+    if (const DescriptionCellule* description = m_grille->description())
+        return description->nom(m_row, m_col, texte, bilan);
+    return bilan.isEmpty() ? texte : texte + QStringLiteral(", ") + bilan;
 }
 
 QStringList CelluleAccessible::actionNames() const

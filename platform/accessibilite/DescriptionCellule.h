@@ -12,8 +12,14 @@
 class DescriptionCellule {
 public:
     virtual ~DescriptionCellule() = default;
-    // The cell's name: its place and its text in words.
-    virtual QString nom(int row, int col, const QString& texte) const = 0;
+    // The cell's name: its place and its text in words, with what the last
+    // press there changed beyond the cell ("12 cases découvertes") when
+    // there is something.
+    virtual QString nom(int row, int col, const QString& texte, const QString& bilan) const = 0;
     // The name of a press on a cell, as a screen reader's action.
     virtual QString nomPression(Grille::Bouton bouton) const = 0;
+    // Why a press by a key or a screen reader's action is refused on a cell
+    // showing this text, in words; empty when it is taken. The mouse's
+    // presses are never refused here.
+    virtual QString refus(Grille::Bouton /*bouton*/, const QString& /*texte*/) const { return {}; }
 };

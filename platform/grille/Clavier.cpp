@@ -14,6 +14,7 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
     modificateurs &= ~Qt::KeypadModifier;
     const bool seule = modificateurs == Qt::NoModifier;
     const bool ctrl = modificateurs == Qt::ControlModifier;
+    const bool shift = modificateurs == Qt::ShiftModifier;
     const int derniereLigne = plateau.rows - 1;
     const int derniereColonne = plateau.cols - 1;
     const auto va = [&](int row, int col) {
@@ -24,6 +25,10 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
     // to the board's rows, it cannot carry the row past what an int holds.
     const int page = std::clamp(plateau.lignesParPage, 1, plateau.rows);
     const auto [r, c] = depuis;
+    const auto demande = [&](Demande d) { return Effet{Geste::Demande, depuis, d}; };
+    const auto lettre = [&](Demande d) {
+        return seule || shift ? demande(d) : Effet{Geste::Aucun, depuis};
+    };
 
     switch (touche) {
     case Qt::Key_Up:
@@ -54,10 +59,24 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
         // Either case: a capital F, with Shift or Caps Lock, flags as well.
         return {seule || modificateurs == Qt::ShiftModifier ? Geste::Drapeau : Geste::Aucun,
                 va(r, c).position};
-    // C for the counters: the mines left and the time, said aloud.
+    // Letters that read the board or look for a cell, on either keyboard
+    // and in either case; Shift turns a search back. C for the counters.
     case Qt::Key_C:
-        return {seule || modificateurs == Qt::ShiftModifier ? Geste::Compteurs : Geste::Aucun,
-                depuis};
+        return lettre(Demande::Compteurs);
+    case Qt::Key_V:
+        return lettre(Demande::Voisins);
+    case Qt::Key_L:
+        return lettre(Demande::Ligne);
+    case Qt::Key_P:
+        return lettre(Demande::Coordonnees);
+    case Qt::Key_S:
+        return seule ? demande(Demande::FrontiereSuivante)
+               : shift ? demande(Demande::FrontierePrecedente)
+                       : Effet{Geste::Aucun, depuis};
+    case Qt::Key_N:
+        return seule ? demande(Demande::CouverteSuivante)
+               : shift ? demande(Demande::CouvertePrecedente)
+                       : Effet{Geste::Aucun, depuis};
     case Qt::Key_Menu:
         return {seule ? Geste::Drapeau : Geste::Aucun, va(r, c).position};
     case Qt::Key_F10:

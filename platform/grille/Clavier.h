@@ -19,12 +19,27 @@ enum class Geste {
     Deplace,  // the keyboard position goes to the position given
     Decouvre, // a left press on the cell at the keyboard position
     Drapeau,  // a right press on it
-    Compteurs, // what the counters show, said, the position staying
+    Demande,  // something read aloud or looked for, asked of the game
+};
+
+// What a key asks of the game beyond the cell: words about the board, or
+// another cell to go to that only the game can find.
+enum class Demande {
+    Aucune,
+    Compteurs,   // what the counters show; the position stays
+    Voisins,     // the eight cells around the keyboard position
+    Ligne,       // its whole row
+    Coordonnees, // rows and columns said with each cell, or no longer
+    FrontiereSuivante,   // the next covered cell beside an uncovered count
+    FrontierePrecedente, // the one before
+    CouverteSuivante,    // the next covered cell of all
+    CouvertePrecedente,  // the one before
 };
 
 struct Effet {
     Geste geste;
     Position position;
+    Demande demande = Demande::Aucune;
     friend bool operator==(const Effet&, const Effet&) = default;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/PlageCellules.h"
+#include "platform/grille/Clavier.h"
 #include "platform/grille/GeometrieGrille.h"
 #include "platform/grille/TexteCellules.h"
 
@@ -167,7 +168,9 @@ public:
 
     // A press on a cell without the mouse, from a key or a screen reader's
     // action: the MouseDown a mouse press at the cell's centre would give.
-    // Nothing while the grid takes no presses, as with the mouse.
+    // Nothing while the grid takes no presses, as with the mouse, nor when
+    // the description refuses such a press on what the cell shows; the
+    // refusal is then announced with the cell.
     enum class Bouton { Gauche = 1, Droit = 2 };
     void presseCellule(int row, int col, Bouton bouton);
     // Whether a press's MouseDown handler is still running, perhaps waiting
@@ -228,8 +231,12 @@ signals:
     // over, taken or refused: a screen reader says the cell again, changed
     // or not.
     void pressionFaite(int row, int col);
-    // The key of the counters: the player asks what they show.
-    void DemandeCompteurs();
+    // A key asks the game for words about the board, or for a cell only
+    // the game can find (clavier::Demande).
+    void DemandeClavier(clavier::Demande demande);
+    // A move by a key went nowhere: the keyboard position was already at
+    // the edge it pushed against.
+    void bordAtteint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -55,7 +55,11 @@ void Grille::keyPressEvent(QKeyEvent* event)
     }
     switch (effet.geste) {
     case clavier::Geste::Deplace:
-        placeClavier(effet.position.row, effet.position.col);
+        // Silence would sound like a key that went astray.
+        if (effet.position == clavier::Position{m_ligneClavier, m_colonneClavier})
+            emit bordAtteint();
+        else
+            placeClavier(effet.position.row, effet.position.col);
         break;
     // A key held down presses once, when it comes up: a flag must not
     // flicker on and off.
@@ -66,9 +70,9 @@ void Grille::keyPressEvent(QKeyEvent* event)
                 event->key(), effet.position.row, effet.position.col,
                 effet.geste == clavier::Geste::Decouvre ? Bouton::Gauche : Bouton::Droit};
         break;
-    case clavier::Geste::Compteurs:
-        if (!event->isAutoRepeat())
-            emit DemandeCompteurs();
+    // Reading keys repeat as a held arrow does; each one is short.
+    case clavier::Geste::Demande:
+        emit DemandeClavier(effet.demande);
         break;
     case clavier::Geste::Aucun:
         break;

@@ -4,6 +4,8 @@
 // twips, and the press over.
 #include "platform/grille/Grille.h"
 
+#include "platform/accessibilite/DescriptionCellule.h"
+
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -74,6 +76,13 @@ void Grille::presseCellule(int row, int col, Bouton bouton)
     if (!m_accepte) {
         emit pressionFaite(row, col);
         return;
+    }
+    if (m_description) {
+        if (const QString refus = m_description->refus(bouton, m_textes.texte(row, col)); !refus.isEmpty()) {
+            annonce(refus);
+            emit pressionFaite(row, col);
+            return;
+        }
     }
     const QPointF centre = m_geometrie.centreTwips(row, col);
     presse(row, col, int(bouton), 0, float(centre.x()), float(centre.y()));

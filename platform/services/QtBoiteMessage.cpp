@@ -25,11 +25,16 @@ protected:
 
 } // namespace
 
-int QtBoiteMessage::MsgBox(const QString& prompt, int boutons)
+int QtBoiteMessage::MsgBox(const QString& prompt, int boutons, const QString& description)
 {
     Boite boite(m_parent);
     boite.setWindowTitle(titreApplication);
     boite.setText(prompt);
+    // A screen reader that finds a description says it in place of the
+    // box's text (Orca 48) or after it (Orca 43): the text comes first in
+    // it, so that both say the box whole.
+    if (!description.isEmpty())
+        boite.setAccessibleDescription(prompt + u' ' + description);
     boite.setIcon(QMessageBox::NoIcon);
     if (boutons == vbYesNo) {
         boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -11,7 +11,7 @@ class QtBoiteMessage final : public BoiteMessage {
 public:
     explicit QtBoiteMessage(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
-    int MsgBox(const QString& prompt, int boutons) override;
+    int MsgBox(const QString& prompt, int boutons, const QString& description = {}) override;
 
 private:
     QWidget* m_parent;

@@ -24,8 +24,10 @@ public:
 
     virtual ~BoiteMessage() = default;
     // Shows the prompt with OK alone (vbOKOnly) or Yes and No (vbYesNo, Yes
-    // the default) and waits for the answer: vbOK, vbYes or vbNo.
-    virtual int MsgBox(const QString& prompt, int boutons) = 0;
+    // the default) and waits for the answer: vbOK, vbYes or vbNo. The
+    // description is for a screen reader alone: what the box is about, in
+    // plain words, where the prompt does not say it.
+    virtual int MsgBox(const QString& prompt, int boutons, const QString& description = {}) = 0;
 };
 
 // Showing a dialog modally: returns once the dialog has closed.

@@ -31,13 +31,13 @@ class Echec(Exception):
     pass
 
 
-# A cell's name says its place and its state in words: "Ligne 3, colonne 5,
-# drapeau", and, on the cell just pressed, what the press changed ("12
-# cases découvertes", "9 mines restantes") where the game says it there.
-# The words give back the text the cell shows, "" to "X": the name is what
+# A cell's name says its state in words and its place: "drapeau, ligne 3,
+# colonne 5", and, on the cell just pressed, what the press changed between
+# the two ("aucune mine autour, 12 cases découvertes, lignes 2 à 5, ligne 3,
+# colonne 5") where the game says it there. The words give back the text the cell shows, "" to "X": the name is what
 # every screen reader reads, and no other interface of the cell is needed
 # for it.
-NOM_CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (" + MOTS + r")(?:, .+)?")
+NOM_CELLULE = re.compile(r"(" + MOTS + r")(?:, .+?)?, ligne (\d+), colonne (\d+)")
 
 
 def texte_du_nom(nom):
@@ -45,7 +45,7 @@ def texte_du_nom(nom):
     m = NOM_CELLULE.fullmatch(nom)
     if m is None:
         raise Echec("not a cell's name: %r" % nom)
-    return int(m.group(1)) - 1, int(m.group(2)) - 1, TEXTE_DES_MOTS[m.group(3)]
+    return int(m.group(2)) - 1, int(m.group(3)) - 1, TEXTE_DES_MOTS[m.group(1)]
 
 
 def texte_de_cellule(cellule, r, c):

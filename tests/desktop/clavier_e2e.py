@@ -14,14 +14,15 @@ through the accessibility bus alongside.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
+import itertools
 import re
 import subprocess
 import sys
 import time
 
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
-from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE
-from lecteur import avec_annonce, cellule_dite, principal
+from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE, SENS
+from lecteur import avec_annonce, cellule_dite, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 
@@ -133,7 +134,7 @@ class Clavier:
         attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
         attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
         attend(lambda: self.cellule_focalisee() == (0, 0), "the keys on the top-left cell")
-        self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d lignes?, %d colonnes?" % (lignes, colonnes),
+        self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d sur %d, \d+ mines?" % (lignes, colonnes),
                                     "the top-left cell of the new board, with the board's size")
 
     def boite_entendue(self, nom, valeur):
@@ -184,7 +185,7 @@ def debut(k):
     verifie(k.cellule_focalisee() == (0, 0), "the board has the focus when the game starts, on its first cell")
     # At start the screen reader arrives after the game, and says the board
     # and its size itself.
-    dit = k.lecteur.entend(r"^Ligne 1, colonne 1, couverte\b", "the first cell at start")
+    dit = k.lecteur.entend(r"^" + cellule_re(0, 0, "couverte"), "the first cell at start")
     verifie(any("Plateau" in t for t in dit) and any(re.search(r"\b9\b.*\b9\b", t) for t in dit),
             "the screen reader names the board and its size: %s" % " | ".join(dit))
     verifie(jeu.grille().name == "Plateau", "the board is a table named Plateau")
@@ -214,9 +215,12 @@ def fleches(k):
                             (["Up"], (7, 8)), (["Home"], (7, 0)), (["Prior"], (0, 0)),
                             (["Down"], (1, 0))):
         k.une_cellule(touches, r, c, "")
-    # Against an edge: the position stays, and nothing new is said.
+    # Against an edge: the position stays, and the edge is said in a word
+    # (Orca 43 names the notification that says it).
     k.touche("Left")
-    verifie(not k.lecteur.jusqu_au_silence(), "Left against the edge says nothing")
+    dit = k.lecteur.jusqu_au_silence()
+    verifie(len(dit) == 1 and re.fullmatch(r"(?:notification )?bord\.?", dit[0]),
+            "Left against the edge says so in a word: %r" % dit)
     verifie(k.cellule_focalisee() == (1, 0), "and stays on (1, 0)")
     k.jeu.photo("clavier-01-position")
 
@@ -252,7 +256,7 @@ def horloge(k):
     k.touche("Tab")
     k.lecteur.entend("^Nouvelle partie", "the new-game button")
     k.touche("Tab")
-    k.lecteur.entend(r"^Ligne 2, colonne 2, couverte", "the board again, where the keys were")
+    k.lecteur.entend(r"^" + cellule_re(1, 1, "couverte"), "the board again, where the keys were")
 
 
 def seize_colonnes(k):
@@ -267,8 +271,8 @@ def seize_colonnes(k):
 
 def region(k):
     """One press that opens a region, heard as the cell pressed and the
-    region's size; then a cell among open ones, flagged, unflagged and
-    uncovered alone; then presses on an open cell, refused. On a row of 10
+    region's size; then presses on an open cell, refused, and the keys that
+    read the board. On a row of 10
     cells with two mines, a flag in column 6 keeping the press from opening
     the whole row: neither the flag nor the region can win."""
     jeu = k.jeu
@@ -278,28 +282,92 @@ def region(k):
         k.une_cellule(["f"], 0, 5, DRAPEAU, r"1 mine restante")
         k.une_cellule(["Home"], 0, 0, "")
         k.touche("space")
-        dit = k.lecteur.entend(r"^Ligne 1, colonne 1, |" + re.escape(PERDU), "the press")
+        dit = k.lecteur.entend(r", ligne 1, colonne 1\.?$|" + re.escape(PERDU), "the press")
         if PERDU in dit[-1]:
             k.ferme_boite()
         else:
             cellule = avec_annonce(dit + k.lecteur.jusqu_au_silence(), len(dit) - 1)
             if cellule[2] == "0":
-                n = int(re.fullmatch(r"(\d+) cases découvertes", cellule[3]).group(1))
+                n = int(re.fullmatch(r"(\d+) cases découvertes, sur la ligne 1", cellule[3]).group(1))
                 verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,
                         "the cell pressed is heard with the %d cells the press opened" % n)
                 jeu.photo("clavier-03-region")
-                # The cell pressed, hidden again under a flag and uncovered
-                # alone among open cells.
-                k.une_cellule(["f"], 0, 0, DRAPEAU, r"0 mine restante")
-                k.une_cellule(["f"], 0, 0, "", r"1 mine restante")
-                k.une_cellule(["space"], 0, 0, "0", "")
                 # Presses that change nothing are heard all the same.
                 k.une_cellule(["space"], 0, 0, "0", "")
                 k.une_cellule(["Right"], 0, 1)
                 k.une_cellule(["Return"], 0, 1, jeu.texte(0, 1), "")
+                lecture(k)
                 return
         k.nouvelle_partie(1, 10, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
     raise Echec("thirty boards without a region to open")
+
+
+def signale(k, touches, mots, description):
+    """Keys after which the screen reader says mots (a regular expression),
+    alone, the keyboard position staying; Orca 43 hears it as a
+    notification."""
+    avant = k.cellule_focalisee()
+    k.touche(*touches)
+    dit = k.lecteur.entend(r"^(?:notification )?(?:%s)\.?$" % mots, description)
+    dit += k.lecteur.jusqu_au_silence()
+    verifie(len(dit) == 1, "%s: said alone: %r" % ("+".join(touches), dit))
+    verifie(k.cellule_focalisee() == avant, "and the keyboard position stays")
+
+
+def mots_de_la_ligne(textes):
+    """A row as the game reads it: alike neighbours grouped where that says
+    less, a count as its digit."""
+    mots = {COUVERTE: ("couverte", "%d couvertes"), DRAPEAU: ("drapeau", "%d drapeaux")}
+    groupes = []
+    for texte, suite in itertools.groupby(textes):
+        n = len(list(suite))
+        un, plusieurs = mots.get(texte, (texte, "%d fois " + texte))
+        groupes += [un] * n if n == 1 or (n == 2 and texte.isdigit()) else [plusieurs % n]
+    return ", ".join(groupes)
+
+
+def lecture(k):
+    """On the row a region opened, with the keyboard position on an open
+    count: F refused and heard so; the row and the cells around read
+    without moving; the jumps to the frontier and to covered cells; the
+    coordinates turned off and on again."""
+    jeu = k.jeu
+    compte = jeu.texte(0, 1)
+    k.une_cellule(["f"], 0, 1, compte, r"déjà découverte")
+    verifie(jeu.texte(0, 1) == compte and jeu.nbmine() == "1", "F on a count changes nothing")
+
+    textes = jeu.textes()[0]
+    signale(k, ["l"], re.escape(mots_de_la_ligne(textes)), "the row")
+    signale(k, ["v"], r"haut bord\. gauche %s\. droite %s\. bas bord" %
+            (re.escape(mots_de_la_ligne(textes[0:1])), re.escape(mots_de_la_ligne(textes[2:3]))),
+            "the cells around")
+
+    # The covered cells beside a count, the flag never among them.
+    frontiere = [c for c in range(10) if textes[c] == COUVERTE and
+                 any(0 <= v < 10 and textes[v].isdigit() for v in (c - 1, c + 1))]
+    couvertes = [c for c in range(10) if textes[c] == COUVERTE]
+    def suivante(cases, ici, pas):
+        """The next of cases after ici along the row, or before it, coming
+        round; never ici itself."""
+        autres = sorted((c for c in cases if c != ici), key=lambda c: ((c - ici) * pas) % 10)
+        return autres[0] if autres else None
+
+    ici = k.cellule_focalisee()[1]
+    for touche, cases, pas, aucune in (("s", frontiere, 1, "près d'un chiffre"), ("n", couvertes, 1, ""),
+                                       ("shift+s", frontiere, -1, "près d'un chiffre"),
+                                       ("shift+n", couvertes, -1, "")):
+        cible = suivante(cases, ici, pas)
+        if cible is None:
+            signale(k, [touche], "aucune autre case couverte" + (" " + aucune if aucune else ""), "none to go to")
+        else:
+            k.une_cellule([touche], 0, cible, COUVERTE)
+            ici = cible
+
+    signale(k, ["p"], "coordonnées tues", "the coordinates turned off")
+    k.touche("Home")
+    dit = k.lecteur.entend(r"^(?:%s)\.?$" % re.escape(dict(SENS)[textes[0]]), "the first cell, without its place")
+    verifie(cellule_dite(dit[-1]) is None, "heard without its place: %r" % dit[-1])
+    signale(k, ["p"], "coordonnées dites", "the coordinates said again")
 
 
 def perte(k):
@@ -313,7 +381,7 @@ def perte(k):
         for r, c in ((0, 0), (0, 1), (0, 2), (1, 0), (1, 1)):
             k.va(["ctrl+Home"] + ["Right"] * c + ["Down"] * r, r, c)
             k.touche("space")
-            dit = k.lecteur.entend(r"^Ligne %d, colonne %d, |" % (r + 1, c + 1) + re.escape(PERDU) + "|" +
+            dit = k.lecteur.entend(r", ligne %d, colonne %d\.?$|" % (r + 1, c + 1) + re.escape(PERDU) + "|" +
                                    re.escape(GAGNE), "the press")
             if PERDU in dit[-1] or GAGNE in dit[-1]:
                 break
@@ -327,7 +395,7 @@ def perte(k):
     boite = jeu.boite()
     verifie(boite.name == TITRE_BOITE and jeu.texte_boite(boite) == PERDU, "the loss message")
     k.ferme_boite()
-    k.lecteur.entend(r"^Ligne %d, colonne %d, mine\b" % (r + 1, c + 1), "the mine, once the box is closed")
+    k.lecteur.entend(r"^" + cellule_re(r, c, "mine", ".+") + "|^" + cellule_re(r, c, "mine"), "the mine, once the box is closed")
     verifie(jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the board takes no more presses")
     jeu.photo("clavier-04-perdu")
     entendus = {}
@@ -353,8 +421,10 @@ def gain(k):
         dit = k.lecteur.entend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the message")
         k.ferme_boite()
         if GAGNE in dit[-1]:
-            k.lecteur.entend(r"^Ligne 1, colonne 1, 1 mine autour\.?$", "the cell, once the box is closed")
-            k.une_cellule(["Right"], 0, 1, MINE_CACHEE)
+            k.lecteur.entend(r"^" + cellule_re(0, 0, "1 mine autour") + "$", "the cell, once the box is closed")
+            # The mine shown once won is the one avoided: heard as a mine.
+            k.touche("Right")
+            k.lecteur.entend(r"^" + cellule_re(0, 1, "mine") + "$", "the mine avoided, as a mine")
             return
         k.nouvelle_partie(1, 2, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
     raise Echec("forty games without a win")

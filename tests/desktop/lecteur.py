@@ -19,11 +19,19 @@ from lecteur_ecran import COUPURE
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
-# What Orca says of a cell: its place and state, then what the press made
-# there changed, if anything ("12 cases découvertes", "9 mines restantes").
-# Where the game announces the change apart from the cell (Qt 6.8 and
-# later), it comes as the next utterance instead: avec_annonce.
-CELLULE = re.compile(r"Ligne (\d+), colonne (\d+), (" + MOTS + r")(?:, (.+?))?\.?")
+# What Orca says of a cell: its state, what the press made there changed,
+# if anything ("12 cases découvertes, lignes 2 à 5", "9 mines restantes"),
+# then its place. Where the game announces the change apart from the cell,
+# it comes as the next utterance instead: avec_annonce.
+CELLULE = re.compile(r"(" + MOTS + r")(?:, (.+?))?, ligne (\d+), colonne (\d+)\.?")
+
+
+def cellule_re(r, c, mots=MOTS, autre=None):
+    """A regular expression for cell (r, c), from 0, said with words that
+    mots accepts and, if given, what autre accepts between them and the
+    place."""
+    milieu = "" if autre is None else ", (?:%s)" % autre
+    return r"(?:%s)%s, ligne %d, colonne %d\.?" % (mots, milieu, r + 1, c + 1)
 
 
 def cellule_dite(parole):
@@ -32,9 +40,8 @@ def cellule_dite(parole):
     m = CELLULE.fullmatch(parole)
     if m is None:
         return None
-    mots = m.group(3)
-    texte = TEXTE_DES_MOTS[mots]
-    return int(m.group(1)) - 1, int(m.group(2)) - 1, texte, m.group(4) or ""
+    texte = TEXTE_DES_MOTS[m.group(1)]
+    return int(m.group(3)) - 1, int(m.group(4)) - 1, texte, m.group(2) or ""
 
 
 def avec_annonce(dit, i):
@@ -119,10 +126,9 @@ class Lecteur:
         an announcement (both regular expressions), in one utterance or the
         announcement in the very next one; returns everything said up to
         the announcement."""
-        cellule = r"Ligne %d, colonne %d, (?:%s)" % (r + 1, c + 1, mots)
-        dit = self.entend(r"(?:^|, )(?:%s)\.?$" % annonce, description, delai)
-        if re.fullmatch(r"%s, (?:%s)\.?" % (cellule, annonce), dit[-1]) or \
-                len(dit) >= 2 and re.fullmatch(cellule + r"\.?", dit[-2]) and re.fullmatch(annonce + r"\.?", dit[-1]):
+        dit = self.entend(r"(?:^|, )(?:%s)(?:, ligne \d+, colonne \d+)?\.?$" % annonce, description, delai)
+        if re.fullmatch(cellule_re(r, c, mots, annonce), dit[-1]) or \
+                len(dit) >= 2 and re.fullmatch(cellule_re(r, c, mots), dit[-2]) and re.fullmatch(annonce + r"\.?", dit[-1]):
             return dit
         raise Echec("the screen reader said %s, but not with cell (%d, %d) just before it: %r" %
                     (description, r, c, dit))

@@ -29,7 +29,7 @@ import time
 
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE
-from lecteur import Lecteur, avec_annonce, cellule_dite, principal
+from lecteur import Lecteur, avec_annonce, cellule_dite, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 DUREE_MAX = 12 * 60
@@ -291,6 +291,13 @@ class Joueur:
         """Takes in a cell as heard, checked against what was known of it."""
         carte = self.carte
         avant = carte.etat[case]
+        if self.gagnee:
+            # Once won, the mines shown are the ones avoided: said as mines,
+            # never as mines not found.
+            if texte == MINE_CACHEE:
+                raise Echec("%s heard as a mine not found, after a win" % nom(case))
+            if texte == MINE:
+                texte = MINE_CACHEE
         if texte == MINE_CACHEE and self.gagnee:
             # Shown once won, and heard again when a walk passes it twice;
             # never next to a cell with no mine around.
@@ -361,7 +368,7 @@ class Joueur:
             r, c, texte, reste = avec_annonce(dit, len(dit) - 2)
         else:
             r, c, texte, reste = cellule_dite(dit[-1]) or (None, None, None, dit[-1])
-        m = re.fullmatch(r"nouveau plateau, (\d+) lignes?, (\d+) colonnes?", reste)
+        m = re.fullmatch(r"nouveau plateau, (\d+) sur (\d+), \d+ mines?", reste)
         if (r, c, texte) != (0, 0, "") or m is None:
             raise Echec("a new board heard as %r, not its covered top-left cell and its size" % dit[-1])
         self.ici = (0, 0)
@@ -411,7 +418,7 @@ class Joueur:
     def premier_plateau(self):
         """The board the game starts on, as Orca says it at start: Facile,
         the keys on its top-left cell."""
-        dit = self.oreille.attend(r"^Ligne 1, colonne 1, couverte\.?$", "the first cell at start", 15)
+        dit = self.oreille.attend(r"^" + cellule_re(0, 0, "couverte") + "$", "the first cell at start", 15)
         tailles = [re.search(r"table with (\d+) rows (\d+) columns", t) for t in dit]
         taille = next(((int(m.group(1)), int(m.group(2))) for m in tailles if m), None)
         restantes = self.mines_restantes()
@@ -475,7 +482,7 @@ class Joueur:
         message box, on a win): one when nothing is said."""
         if not reste:
             return 1
-        m = re.fullmatch(r"(\d+) cases découvertes", reste)
+        m = re.fullmatch(r"(\d+) cases découvertes, (?:sur la ligne \d+|lignes \d+ à \d+)", reste)
         if m is None:
             raise Echec("the press on %s was heard with %r" % (nom(case), reste))
         return int(m.group(1))

@@ -31,7 +31,7 @@ def par_atspi(b, grille):
     for k, mots in enumerate(MOTS):
         r, c = divmod(k, COLONNES)
         nom = t.getAccessibleAt(r, c).name
-        verifie(nom == "Ligne %d, colonne %d, %s" % (r + 1, c + 1, mots),
+        verifie(nom == "%s, ligne %d, colonne %d" % (mots, r + 1, c + 1),
                 "cell (%d, %d), which shows %r, is named %r" % (r, c, TEXTES[k], nom))
 
 
@@ -39,14 +39,14 @@ def par_orca(lecteur, id_x):
     """The arrows over every cell, in reading order: Orca says each one's
     words, which give back its text."""
     subprocess.run(["xdotool", "windowfocus", "--sync", id_x], check=True)
-    lecteur.entend(r"^Ligne 1, colonne 1, ", "the first cell")
+    lecteur.entend(r", ligne 1, colonne 1\.?$", "the first cell")
     chemin = ["Right"] * (COLONNES - 1) + ["Down"] + ["Left"] * (COLONNES - 1)
     ordre = list(range(COLONNES)) + list(range(2 * COLONNES - 1, COLONNES - 1, -1))
     for touche, k in zip(chemin, ordre[1:]):
         lecteur.marque()
         subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
         r, c = divmod(k, COLONNES)
-        dit = lecteur.entend(r"^Ligne %d, colonne %d, " % (r + 1, c + 1), "cell (%d, %d)" % (r, c))
+        dit = lecteur.entend(r", ligne %d, colonne %d\.?$" % (r + 1, c + 1), "cell (%d, %d)" % (r, c))
         verifie(cellule_dite(dit[-1])[2] == TEXTES[k], "Orca says cell (%d, %d) as %r" % (r, c, MOTS[k]))
 
 

@@ -22,10 +22,11 @@ public:
     struct Appel {
         QString prompt;
         int boutons;
+        QString description;
     };
-    int MsgBox(const QString& prompt, int boutons) override
+    int MsgBox(const QString& prompt, int boutons, const QString& description = {}) override
     {
-        appels.push_back({prompt, boutons});
+        appels.push_back({prompt, boutons, description});
         if (pendant)
             pendant(prompt);
         if (boutons == vbOKOnly)

@@ -10,7 +10,9 @@
 // new game sizes it, its cells described as the game's.
 inline void dimensionne(Grille& g, int rows, int cols)
 {
-    g.setDescription(&cellules::description());
+    // Lives as long as the tests, longer than any grid that points to it.
+    static const cellules::Description description;
+    g.setDescription(&description);
     g.setRows(rows);
     g.setCols(cols);
     g.Clear();

@@ -16,7 +16,8 @@ using clavier::Geste;
 namespace clavier {
 void PrintTo(const Effet& e, std::ostream* os)
 {
-    *os << "geste " << int(e.geste) << " at (" << e.position.row << ", " << e.position.col << ")";
+    *os << "geste " << int(e.geste) << " at (" << e.position.row << ", " << e.position.col << ")"
+        << " asking " << int(e.demande);
 }
 } // namespace clavier
 
@@ -56,9 +57,13 @@ clavier::Effet drapeau(int row, int col)
 {
     return {Geste::Drapeau, {row, col}};
 }
+clavier::Effet demande(clavier::Demande d, int row, int col)
+{
+    return {Geste::Demande, {row, col}, d};
+}
 clavier::Effet compteurs(int row, int col)
 {
-    return {Geste::Compteurs, {row, col}};
+    return demande(clavier::Demande::Compteurs, row, col);
 }
 clavier::Effet aucun(int row, int col)
 {
@@ -105,6 +110,21 @@ const Cas cas[] = {
     {"C", Qt::Key_C, rien, {4, 1}, p7x5, compteurs(4, 1)},
     {"Shift+C", Qt::Key_C, Qt::ShiftModifier, {6, 4}, p7x5, compteurs(6, 4)},
     {"Ctrl+C", Qt::Key_C, ctrl, {3, 2}, p7x5, aucun(3, 2)},
+    // Reading around the position and looking for a cell: the position
+    // stays, whatever the game then finds; Shift turns a search back.
+    {"V", Qt::Key_V, rien, {0, 0}, p7x5, demande(clavier::Demande::Voisins, 0, 0)},
+    {"Shift+V", Qt::Key_V, Qt::ShiftModifier, {6, 4}, p7x5, demande(clavier::Demande::Voisins, 6, 4)},
+    {"L", Qt::Key_L, rien, {2, 3}, p7x5, demande(clavier::Demande::Ligne, 2, 3)},
+    {"P", Qt::Key_P, rien, {2, 3}, p7x5, demande(clavier::Demande::Coordonnees, 2, 3)},
+    {"S", Qt::Key_S, rien, {5, 1}, p7x5, demande(clavier::Demande::FrontiereSuivante, 5, 1)},
+    {"Shift+S", Qt::Key_S, Qt::ShiftModifier, {5, 1}, p7x5,
+     demande(clavier::Demande::FrontierePrecedente, 5, 1)},
+    {"N", Qt::Key_N, rien, {1, 4}, p7x5, demande(clavier::Demande::CouverteSuivante, 1, 4)},
+    {"Shift+N", Qt::Key_N, Qt::ShiftModifier, {1, 4}, p7x5,
+     demande(clavier::Demande::CouvertePrecedente, 1, 4)},
+    {"Ctrl+V", Qt::Key_V, ctrl, {3, 2}, p7x5, aucun(3, 2)},
+    {"Alt+N", Qt::Key_N, Qt::AltModifier, {3, 2}, p7x5, aucun(3, 2)},
+    {"Ctrl+Shift+S", Qt::Key_S, ctrl | Qt::ShiftModifier, {3, 2}, p7x5, aucun(3, 2)},
     // A single cell: every move stays on it.
     {"Up on one cell", Qt::Key_Up, rien, {0, 0}, {1, 1, 1}, va(0, 0)},
     {"Page Down on one cell", Qt::Key_PageDown, rien, {0, 0}, {1, 1, 1}, va(0, 0)},

@@ -124,10 +124,10 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
             ASSERT_TRUE(cellule) << r << "," << c;
             EXPECT_EQ(cellule->role(), QAccessible::ListItem);
             EXPECT_EQ(cellule->text(QAccessible::Name),
-                      QStringLiteral("Ligne %1, colonne %2, %3")
+                      QStringLiteral("%1, ligne %2, colonne %3")
+                          .arg(cellules::mots(g.TextMatrix(r, c)))
                           .arg(r + 1)
-                          .arg(c + 1)
-                          .arg(cellules::mots(g.TextMatrix(r, c))))
+                          .arg(c + 1))
                 << r << "," << c;
             QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
             ASSERT_TRUE(ci);
@@ -173,7 +173,7 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
         ecrit(g, 1, 2, QString::fromUtf8(texte));
         QAccessibleInterface* cellule = t->cellAt(1, 2);
         EXPECT_EQ(cellule->text(QAccessible::Name),
-                  QStringLiteral("Ligne 2, colonne 3, ") + QString::fromUtf8(mots))
+                  QString::fromUtf8(mots) + QStringLiteral(", ligne 2, colonne 3"))
             << texte;
         // Nothing but the words: a screen reader that reads an item's text
         // before its name would say the bare symbol.
@@ -190,13 +190,17 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
 TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
 {
     struct Sobre : DescriptionCellule {
-        QString nom(int row, int col, const QString& texte) const override
+        QString nom(int row, int col, const QString& texte, const QString& bilan) const override
         {
-            return QStringLiteral("%1/%2 [%3]").arg(row).arg(col).arg(texte);
+            return QStringLiteral("%1/%2 [%3]%4").arg(row).arg(col).arg(texte, bilan);
         }
         QString nomPression(Grille::Bouton bouton) const override
         {
             return bouton == Grille::Bouton::Gauche ? QStringLiteral("a") : QStringLiteral("b");
+        }
+        QString refus(Grille::Bouton bouton, const QString& texte) const override
+        {
+            return bouton == Grille::Bouton::Droit && texte == "9" ? QStringLiteral(" non") : QString();
         }
     } sobre;
     Grille g;
@@ -212,6 +216,23 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
     QCoreApplication::processEvents();
     ASSERT_EQ(presses.size(), 1);
     EXPECT_EQ(presses.takeFirst()[0].toInt(), 2) << "the second name is the right press";
+
+    // A press its owner refuses raises nothing, and why is said with the
+    // cell; the other press is taken.
+    ecrit(g, 0, 3, "9");
+    QSignalSpy dits(&g, &Grille::annonceDemandee);
+    QSignalSpy faites(&g, &Grille::pressionFaite);
+    QAccessibleInterface* neuf = table(g)->cellAt(0, 3);
+    neuf->actionInterface()->doAction("b");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty());
+    ASSERT_EQ(dits.size(), 1);
+    EXPECT_EQ(dits[0][0].toString(), " non");
+    EXPECT_EQ(faites.size(), 1) << "the cell is heard again";
+    neuf->actionInterface()->doAction("a");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses.takeFirst()[0].toInt(), 1);
 
     g.setDescription(nullptr);
     EXPECT_EQ(cellule->text(QAccessible::Name), "7");
@@ -349,7 +370,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     const auto noms = du(QAccessible::NameChanged);
     ASSERT_EQ(noms.size(), 1u);
     EXPECT_EQ(noms[0].cible, connue);
-    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "Ligne 4, colonne 5, 2 mines autour");
+    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2 mines autour, ligne 4, colonne 5");
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
@@ -418,7 +439,7 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
     // A press that changed the cell where the player is: the cell with its
     // new state.
     presse(3, 4, [&] { ecrit(g, 3, 4, "$"); });
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, drapeau"});
+    EXPECT_EQ(entend(), QStringList{"drapeau, ligne 4, colonne 5"});
 
     // A cell changed elsewhere, outside a press: nothing to hear.
     ecrit(g, 0, 0, "1");
@@ -429,17 +450,17 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
         g.annonce(QStringLiteral("12 cases découvertes"));
         ecrit(g, 3, 4, "0");
     });
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, aucune mine autour, 12 cases découvertes"});
+    EXPECT_EQ(entend(), QStringList{"aucune mine autour, 12 cases découvertes, ligne 4, colonne 5"});
 
     // The summary goes with the next move; a move and a press are heard
     // once, with what the press changed.
     g.placeClavier(3, 5);
     presse(3, 5, [&] { ecrit(g, 3, 5, "2"); });
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 6, 2 mines autour"});
-    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "Ligne 4, colonne 5, aucune mine autour");
+    EXPECT_EQ(entend(), QStringList{"2 mines autour, ligne 4, colonne 6"});
+    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "aucune mine autour, ligne 4, colonne 5");
     g.placeClavier(5, 5);
     g.annonce(QStringLiteral("30 cases découvertes"));
-    EXPECT_EQ(entend(), QStringList{"Ligne 6, colonne 6, couverte, 30 cases découvertes"});
+    EXPECT_EQ(entend(), QStringList{"couverte, 30 cases découvertes, ligne 6, colonne 6"});
 
     // Without the focus, as when a message box has opened, nothing.
     g.clearFocus();
@@ -495,13 +516,13 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
 
     g.presseCellule(3, 4, Grille::Bouton::Gauche);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+    EXPECT_EQ(entend(), QStringList{"couverte, ligne 4, colonne 5"});
 
     // Refused by a finished board: heard all the same.
     g.setAccepteLesPressions(false);
     g.presseCellule(3, 4, Grille::Bouton::Droit);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte"});
+    EXPECT_EQ(entend(), QStringList{"couverte, ligne 4, colonne 5"});
 
     // While a message box has the focus, what the press changed waits for
     // the board to have it back, and is heard once.
@@ -511,7 +532,7 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
     g.annonce(QStringLiteral("9 mines restantes"));
     EXPECT_EQ(entend(), QStringList{});
     g.setFocus();
-    EXPECT_EQ(entend(), QStringList{"Ligne 4, colonne 5, couverte, 9 mines restantes"});
+    EXPECT_EQ(entend(), QStringList{"couverte, 9 mines restantes, ligne 4, colonne 5"});
     EXPECT_EQ(entend(), QStringList{});
 }
 
@@ -569,5 +590,5 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
     g.presseCellule(0, 0, Grille::Bouton::Gauche);
     EXPECT_EQ(pendant, 0u);
     QAccessible::Id aucun = 0;
-    EXPECT_EQ(focusEntendus(aucun), QStringList{"Ligne 1, colonne 1, aucune mine autour, 2 cases découvertes"});
+    EXPECT_EQ(focusEntendus(aucun), QStringList{"aucune mine autour, 2 cases découvertes, ligne 1, colonne 1"});
 }

@@ -103,7 +103,8 @@ TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     QSignalSpy annonces(&grille, &Grille::annonceDemandee);
     touche(Qt::Key_Space);
     ASSERT_EQ(annonces.size(), 1);
-    EXPECT_EQ(annonces[0][0].toString(), "12 cases découvertes") << "a region, said as one";
+    EXPECT_EQ(annonces[0][0].toString(), "12 cases découvertes, lignes 1 à 4")
+        << "a region, said as one, with the rows to read";
     EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "|||1|0", "|||1|0"}));
     EXPECT_EQ(clavier(), std::make_pair(0, 4)) << "the keys stay on the cell pressed";
     EXPECT_NE(std::make_pair(grille.Row(), grille.Col()), clavier())
@@ -222,6 +223,7 @@ TEST_F(SansSourisAuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersO
     EXPECT_EQ(clavier(), position) << "the counters' key leaves the keyboard position";
     EXPECT_EQ(fenetre.nbmine->text(), "3");
 
+    module.persomines = 3;
     fenetre.nvelle_Click();
-    EXPECT_EQ(dernier(annonces), "nouveau plateau, 2 lignes, 3 colonnes");
+    EXPECT_EQ(dernier(annonces), "nouveau plateau, 2 sur 3, 3 mines") << "the size, rows first, and the mines";
 }

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/VueCellules.h"
+
+#include <optional>
+
+// Where a player who plays by ear may want to go next, found on what the
+// player sees: the next covered cell, or the next covered cell beside an
+// uncovered count, the frontier where the counts tell something. A flag
+// is not covered here: the player has already decided about it.
+//
+// The search goes row by row from a cell, forward or back, and comes round
+// past the last cell to the first; the cell it starts from is never the
+// answer. Rows with nothing to find are passed over eight cells at a time,
+// so that a search over a huge board runs at the speed of memory.
+namespace reperes {
+
+struct Case {
+    int row;
+    int col;
+    friend bool operator==(Case, Case) = default;
+};
+
+enum class Quoi { Couverte, Frontiere };
+enum class Sens { Suivante, Precedente };
+
+std::optional<Case> cherche(const VueCellules& vue, int rows, int cols, Case depuis, Quoi quoi,
+                            Sens sens);
+
+} // namespace reperes

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cells a player by ear jumps to: the next covered cell, and the next
+// covered cell beside an uncovered count, either way and round the board.
+#include "board/Reperes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace reperes {
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << "(" << c.row << ", " << c.col << ")";
+}
+} // namespace reperes
+
+namespace {
+
+using reperes::Case;
+using reperes::Quoi;
+using reperes::Sens;
+
+// A board drawn as text: '.' covered, '0'-'8' a count, 'F' a flag, '#' a
+// mine shown at the end. Codes as the game gives them: covered is 0, and
+// each other state has a code of its own.
+struct Plateau {
+    std::vector<std::uint8_t> codes;
+    VueCellules vue;
+    int rows;
+    int cols;
+
+    explicit Plateau(const std::vector<std::string>& lignes)
+        : rows(int(lignes.size()))
+        , cols(int(lignes.front().size()))
+    {
+        for (int i = 0; i < 9; ++i)
+            vue.chiffres[std::size_t(i)] = std::uint8_t(10 + i);
+        vue.drapeau = 30;
+        vue.mineCachee = 31;
+        for (const std::string& ligne : lignes)
+            for (char c : ligne)
+                codes.push_back(c == '.' ? VueCellules::couverte
+                                : c == 'F' ? vue.drapeau
+                                : c == '#' ? vue.mineCachee
+                                           : std::uint8_t(10 + (c - '0')));
+        vue.codes = codes.data();
+    }
+
+    std::optional<Case> cherche(Case depuis, Quoi quoi, Sens sens) const
+    {
+        return reperes::cherche(vue, rows, cols, depuis, quoi, sens);
+    }
+};
+
+constexpr auto avant = Sens::Suivante;
+constexpr auto arriere = Sens::Precedente;
+constexpr auto couverte = Quoi::Couverte;
+constexpr auto frontiere = Quoi::Frontiere;
+
+TEST(Reperes, TheNextCellOfEachKindEitherWayAndRoundTheBoard)
+{
+    // The frontier, in reading order: (0, 4), (1, 3), (2, 0), (2, 3) and
+    // (3, 0) to (3, 3); (2, 4) and (3, 4) are covered but touch no count,
+    // and (1, 4) is flagged.
+    const Plateau p({"0001.",
+                     "012.F",
+                     ".12..",
+                     "....."});
+    const struct {
+        Case depuis;
+        Quoi quoi;
+        Sens sens;
+        std::optional<Case> attendue;
+    } cas[] = {
+        {{0, 0}, couverte, avant, Case{0, 4}},
+        {{0, 4}, couverte, avant, Case{1, 3}},
+        {{1, 3}, couverte, avant, Case{2, 0}} /* the flag is passed over */,
+        {{0, 0}, couverte, arriere, Case{3, 4}} /* round the board */,
+        {{3, 4}, couverte, avant, Case{0, 4}} /* round the other way */,
+        {{2, 0}, couverte, arriere, Case{1, 3}},
+        {{2, 3}, couverte, avant, Case{2, 4}},
+        {{2, 3}, frontiere, avant, Case{3, 0}} /* (2, 4) touches no count */,
+        {{0, 0}, frontiere, avant, Case{0, 4}},
+        {{0, 4}, frontiere, avant, Case{1, 3}},
+        {{1, 3}, frontiere, avant, Case{2, 0}} /* the flag is passed over */,
+        {{2, 0}, frontiere, avant, Case{2, 3}},
+        {{3, 3}, frontiere, avant, Case{0, 4}} /* round the board */,
+        {{0, 4}, frontiere, arriere, Case{3, 3}} /* round backwards */,
+        {{3, 0}, frontiere, arriere, Case{2, 3}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(p.cherche(c.depuis, c.quoi, c.sens), c.attendue)
+            << "from (" << c.depuis.row << ", " << c.depuis.col << ") kind " << int(c.quoi)
+            << " way " << int(c.sens);
+}
+
+TEST(Reperes, TheCellSearchedFromIsNeverTheAnswer)
+{
+    const Plateau seule({"1.", "11"});
+    EXPECT_EQ(seule.cherche({0, 1}, couverte, avant), std::nullopt);
+    EXPECT_EQ(seule.cherche({0, 1}, frontiere, arriere), std::nullopt);
+    EXPECT_EQ(seule.cherche({1, 1}, frontiere, arriere), (Case{0, 1}));
+
+    const Plateau decouvert({"01", "1#"});
+    EXPECT_EQ(decouvert.cherche({0, 0}, couverte, avant), std::nullopt) << "a mine shown is no covered cell";
+    const Plateau neuf({"...", "..."});
+    EXPECT_EQ(neuf.cherche({0, 0}, frontiere, avant), std::nullopt) << "no count yet, no frontier";
+    EXPECT_EQ(neuf.cherche({1, 2}, couverte, avant), (Case{0, 0}));
+    EXPECT_EQ(neuf.cherche({5, 0}, couverte, avant), std::nullopt) << "from outside the board";
+}
+
+// A wide board, to pass over cells eight at a time and stop in the middle
+// of a word: the only frontier cells lie far apart on one row, and
+// elsewhere in rows full of counts or full of covered cells.
+TEST(Reperes, WideRowsAreSearchedWholeWhateverTheirWidth)
+{
+    for (const int cols : {7, 8, 9, 63, 64, 65, 1000}) {
+        std::vector<std::string> lignes(5, std::string(std::size_t(cols), '.'));
+        lignes[4] = std::string(std::size_t(cols), '1');
+        lignes[1][std::size_t(cols - 1)] = '2';
+        const Plateau p(lignes);
+        EXPECT_EQ(p.cherche({0, 0}, frontiere, avant), (Case{0, cols - 2})) << cols;
+        EXPECT_EQ(p.cherche({0, cols - 2}, frontiere, avant), (Case{0, cols - 1})) << cols;
+        EXPECT_EQ(p.cherche({0, cols - 1}, frontiere, avant), (Case{1, cols - 2})) << cols;
+        EXPECT_EQ(p.cherche({2, cols - 1}, frontiere, avant), (Case{3, 0})) << cols;
+        EXPECT_EQ(p.cherche({3, 0}, frontiere, arriere), (Case{2, cols - 1})) << cols;
+        EXPECT_EQ(p.cherche({3, cols - 1}, couverte, avant), (Case{0, 0})) << cols;
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board by ear beyond the cell under the keys: what lies around it and
+// along its row, said in a few words, and the cells worth going to next,
+// so that a player who cannot see the board need not walk over it.
+#include "window/TivD.h"
+
+#include "board/Reperes.h"
+#include "platform/grille/Grille.h"
+#include "window/Paroles.h"
+
+#include <vector>
+
+namespace {
+
+QString aucune(reperes::Quoi quoi)
+{
+    return quoi == reperes::Quoi::Frontiere ? QStringLiteral("aucune autre case couverte près d'un chiffre")
+                                            : QStringLiteral("aucune autre case couverte");
+}
+
+} // namespace
+
+void TivD::grille_DemandeClavier(clavier::Demande demande)
+{
+    if (grille->Rows() == 0 || grille->Cols() == 0)
+        return;
+    const int row = grille->ligneClavier();
+    const int col = grille->colonneClavier();
+    const auto texte = [&](int r, int c) { return QStringView(grille->TextMatrix(r, c)); };
+    const auto saute = [&](reperes::Quoi quoi, reperes::Sens sens) {
+        const auto trouvee = reperes::cherche(vueCellules(), grille->Rows(), grille->Cols(),
+                                              {row, col}, quoi, sens);
+        if (trouvee)
+            grille->placeClavier(trouvee->row, trouvee->col);
+        else
+            grille->signale(aucune(quoi));
+    };
+
+    switch (demande) {
+    case clavier::Demande::Aucune:
+        return;
+    case clavier::Demande::Compteurs:
+        grille_DemandeCompteurs();
+        return;
+    case clavier::Demande::Coordonnees:
+        m_description.setCoordonnees(!m_description.coordonnees());
+        grille->signale(m_description.coordonnees() ? QStringLiteral("coordonnées dites")
+                                                    : QStringLiteral("coordonnées tues"));
+        return;
+    case clavier::Demande::Voisins: {
+        const auto rangee = [&](int r) {
+            std::vector<QStringView> cases;
+            if (r >= 0 && r < grille->Rows())
+                for (int c = std::max(col - 1, 0); c <= std::min(col + 1, grille->Cols() - 1); ++c)
+                    cases.push_back(texte(r, c));
+            return cases;
+        };
+        const auto cote = [&](int c) -> std::optional<QStringView> {
+            if (c < 0 || c >= grille->Cols())
+                return std::nullopt;
+            return texte(row, c);
+        };
+        const std::vector<QStringView> haut = rangee(row - 1);
+        const std::vector<QStringView> bas = rangee(row + 1);
+        grille->signale(paroles::voisins({haut, cote(col - 1), cote(col + 1), bas}, m_description.gagnee()));
+        return;
+    }
+    case clavier::Demande::Ligne: {
+        std::vector<QStringView> cases;
+        cases.reserve(std::size_t(grille->Cols()));
+        for (int c = 0; c < grille->Cols(); ++c)
+            cases.push_back(texte(row, c));
+        grille->signale(paroles::suite(cases, m_description.gagnee()));
+        return;
+    }
+    case clavier::Demande::FrontiereSuivante:
+        saute(reperes::Quoi::Frontiere, reperes::Sens::Suivante);
+        return;
+    case clavier::Demande::FrontierePrecedente:
+        saute(reperes::Quoi::Frontiere, reperes::Sens::Precedente);
+        return;
+    case clavier::Demande::CouverteSuivante:
+        saute(reperes::Quoi::Couverte, reperes::Sens::Suivante);
+        return;
+    case clavier::Demande::CouvertePrecedente:
+        saute(reperes::Quoi::Couverte, reperes::Sens::Precedente);
+        return;
+    }
+}
+
+void TivD::grille_bordAtteint()
+{
+    // One word: the player knows which key was pressed.
+    grille->signale(QStringLiteral("bord"));
+}
