@@ -12,6 +12,7 @@
 #include "assets/Images.h"
 #include "platform/ecran/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -118,6 +119,9 @@ void TivD::construitControles()
     connect(grille, &Grille::MouseDown, this, &TivD::grille_MouseDown);
     connect(grille, &Grille::DemandeClavier, this, &TivD::grille_DemandeClavier);
     connect(grille, &Grille::bordAtteint, this, &TivD::grille_bordAtteint);
+    // Made now rather than at the board's first focus, which comes after
+    // the first game has been started and said.
+    QAccessible::queryAccessibleInterface(grille);
     retientTextesDesCellules();
 
     icon = new BoutonImage(QStringLiteral(" "), fond);

@@ -29,7 +29,12 @@ void GrilleAccessible::annonce(QAccessibleEvent* event)
 }
 
 GrilleAccessible::GrilleAccessible(Grille* grille)
-    : QAccessibleWidget(grille, QAccessible::Table)
+    // A group that offers the table interface rather than a table: a screen
+    // reader says a table's size whenever the focus comes back into it,
+    // from a menu or a message box, and Orca 48 keeps saying the size of
+    // the board before. The game says the size itself, once, with its
+    // mines; every cell is still found by its row and column.
+    : QAccessibleWidget(grille, QAccessible::Grouping)
     , m_ecoute(std::make_unique<QObject>())
     , m_signalement(new SignalementAccessible(grille))
     , m_idSignalement(QAccessible::registerAccessibleInterface(m_signalement))
@@ -80,11 +85,12 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
         m_focusEnAttente = true;
         planifie();
     });
+    // Kept even before a screen reader listens: the first game is said
+    // before Qt has met the reader that will say it.
     QObject::connect(grille, &Grille::annonceDemandee, m_ecoute.get(), [this](const QString& texte) {
-        if (!ecoutee())
-            return;
         m_bilanEnAttente = texte;
-        planifie();
+        if (ecoutee())
+            planifie();
     });
     QObject::connect(grille, &Grille::pressionFaite, m_ecoute.get(), [this] {
         if (!ecoutee())

@@ -23,8 +23,9 @@ class SignalementAccessible;
 #define VOD_ANNONCES_QT 1
 #endif
 
-// Lets a screen reader read the grid as a table: its size, and every cell's
-// state, place and whether it is the current cell; it follows the keyboard
+// Lets a screen reader read the grid as a table (a group with the table
+// interface, so that its size is not said at every return): its size, and
+// every cell's state, place and whether it is the current cell; it follows the keyboard
 // position, hears the cell again after each press there with what the
 // press changed, and says the messages the grid is given. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.

@@ -154,6 +154,12 @@ class Bureau:
         """Whether an object has one of the roles, pyatspi's constants."""
         return lambda o: o.getRole() in roles
 
+    def plateau(self):
+        """Whether an object is the board: a panel named Plateau that a
+        screen reader reads as a table."""
+        return lambda o: o.getRole() == self.at.ROLE_PANEL and o.name == "Plateau" and \
+            "Table" in o.get_interfaces()
+
     def boites(self):
         """The roles of a message box or a dialog, as Qt gives them."""
         return {self.at.ROLE_ALERT, self.at.ROLE_DIALOG}
@@ -228,7 +234,7 @@ class Jeu:
         return nombre_du_nom(self.etiquette_a(3960), "Temps")
 
     def grille(self):
-        return attend(lambda: self.b.cherche(self.fenetre, self.b.de_role(self.b.at.ROLE_TABLE)), "the grid")
+        return attend(lambda: self.b.cherche(self.fenetre, self.b.plateau()), "the grid")
 
     def origine_client(self):
         """The top-left pixel of the client area: the grid's own top-left

@@ -91,9 +91,9 @@ class Clavier:
 
     def focalise(self):
         """The focused object of the window, outside the board."""
-        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRole() not in
-                              (self.b.at.ROLE_LIST_ITEM, self.b.at.ROLE_TABLE_CELL, self.b.at.ROLE_TABLE) and
-                              o.getState().contains(self.b.at.STATE_FOCUSED))
+        plateau = self.b.plateau()
+        return self.b.cherche(self.jeu.fenetre, lambda o: o.getRole() != self.b.at.ROLE_LIST_ITEM and
+                              not plateau(o) and o.getState().contains(self.b.at.STATE_FOCUSED))
 
     def ferme_boite(self):
         """OK by the keyboard: Enter presses the box's default button."""
@@ -134,8 +134,9 @@ class Clavier:
         attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
         attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
         attend(lambda: self.cellule_focalisee() == (0, 0), "the keys on the top-left cell")
-        self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d sur %d, \d+ mines?" % (lignes, colonnes),
-                                    "the top-left cell of the new board, with the board's size")
+        dit = self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d sur %d, \d+ mines?" % (lignes, colonnes),
+                                          "the top-left cell of the new board, with the board's size")
+        verifie(taille_dite_une_fois(dit), "the new board's size said once: %s" % " | ".join(dit))
 
     def boite_entendue(self, nom, valeur):
         """Tab has just reached the box named nom: the screen reader says its
@@ -180,15 +181,21 @@ class Clavier:
         self.nouvelle_partie(lignes, colonnes, entree)
 
 
+def taille_dite_une_fois(dit):
+    """Whether the board's size is said once in dit, by the game, and not
+    by the screen reader's own words for a table."""
+    return sum(bool(re.search(r"\d+ sur \d+|\brows?\b|\bcolumns?\b", t)) for t in dit) == 1
+
+
 def debut(k):
     jeu = k.jeu
     verifie(k.cellule_focalisee() == (0, 0), "the board has the focus when the game starts, on its first cell")
-    # At start the screen reader arrives after the game, and says the board
-    # and its size itself.
-    dit = k.lecteur.entend(r"^" + cellule_re(0, 0, "couverte"), "the first cell at start")
-    verifie(any("Plateau" in t for t in dit) and any(re.search(r"\b9\b.*\b9\b", t) for t in dit),
-            "the screen reader names the board and its size: %s" % " | ".join(dit))
-    verifie(jeu.grille().name == "Plateau", "the board is a table named Plateau")
+    # At start the screen reader arrives after the game: the first cell
+    # with the board's size and mines, the size said once.
+    dit = k.lecteur.entend(r"^" + cellule_re(0, 0, "couverte", r"nouveau plateau, 9 sur 9, 10 mines"),
+                           "the first cell at start, with the board")
+    verifie(taille_dite_une_fois(dit), "the screen reader says the board's size once: %s" % " | ".join(dit))
+    verifie(jeu.grille().name == "Plateau", "the board is named Plateau")
     verifie(jeu.etiquette_a(240).name == "Mines restantes : 10", "the mine counter is named Mines restantes : 10")
     verifie(jeu.etiquette_a(3960).name == "Temps : 00", "the clock is named Temps : 00")
     bouton = jeu.b.cherche(jeu.fenetre, jeu.b.de_role(jeu.b.at.ROLE_PUSH_BUTTON))

@@ -61,7 +61,7 @@ def main():
     try:
         b = Bureau()
         fenetre = attend(lambda: next(b.fenetres({b.at.ROLE_FRAME}, "Vitrine des cellules"), None), "the grid's window")
-        grille = attend(lambda: b.cherche(fenetre, b.de_role(b.at.ROLE_TABLE)), "the grid")
+        grille = attend(lambda: b.cherche(fenetre, b.plateau()), "the grid")
         par_atspi(b, grille)
         id_x = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vitrine des cellules$"],
                               check=True, capture_output=True, text=True).stdout.split()[0]

@@ -105,7 +105,7 @@ class JeuWayland:
         return "\n".join(gardees)
 
     def grille(self):
-        return attend(lambda: self.b.cherche(self.fenetre, self.b.de_role(self.b.at.ROLE_TABLE)), "the grid")
+        return attend(lambda: self.b.cherche(self.fenetre, self.b.plateau()), "the grid")
 
     def dimensions(self):
         t = self.grille().queryTable()

@@ -111,7 +111,10 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     ASSERT_TRUE(iface);
-    EXPECT_EQ(iface->role(), QAccessible::Table);
+    // A group read as a table: a screen reader that met a table would say
+    // its size each time the player comes back to the board, and the game
+    // says the size itself, once, with the mines.
+    EXPECT_EQ(iface->role(), QAccessible::Grouping);
     QAccessibleTableInterface* t = iface->tableInterface();
     ASSERT_TRUE(t);
     EXPECT_EQ(t->rowCount(), 5);
