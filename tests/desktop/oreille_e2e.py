@@ -3,21 +3,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A player by ear: plays the real game with the keyboard alone and decides
 every move from what the Orca screen reader says, never from the screen nor
-from the cells on the accessibility bus. It keeps its own map of the board
-from the cells it hears, walks over each region a press opens to learn what
-opened, deduces safe cells and mines from the numbers, and when stuck
-presses the covered cell least likely to hold a mine. It plays Facile games
-until it wins one, then a 5 by 5 board with 3 mines, typed into the custom
-level dialog, until it wins there too.
+from the cells on the accessibility bus. It turns the cells' places off
+(P) and keeps track of where it is itself, keeps its own map of the board
+from what it hears, reads each region a press opens row by row with L over
+the rows the press names, goes to the next cell to press by arrows or by
+the keys that jump to covered cells (N, S and with Shift), deduces safe
+cells and mines from the numbers, and when stuck presses the covered cell
+least likely to hold a mine. It plays Facile games until it has won three,
+then a 5 by 5 board with 3 mines, typed into the custom level dialog,
+until it wins there too; for each win it prints the keys and the words it
+cost, beside the keys a player who sees the board needs for the same
+presses, moving by arrows.
 
 What it proves, game after game: each move is heard as the cell moved to,
-with its state alone; a press that opens a region is heard with the number
-of cells it opened (the winning press may not be: its message box comes
-first), and walking the board finds exactly those open; the numbers heard
-never contradict each other; a cell deduced safe never holds a mine; the
-win comes exactly when the last safe cell opens, and the cells still
-covered then are heard as the mines. At most 40 games per board and 12
-minutes in all.
+with its state alone; a new board is heard once with its size and mines; a
+press that opens a region is heard with the number of cells it opened and
+the rows they span, and reading those rows finds exactly those open; the
+numbers heard never contradict each other; a cell deduced safe never holds
+a mine; the jumps land where the map says; the win comes exactly when the
+last safe cell opens, and the cells still covered then are heard as mines.
+At most 40 games per board and 12 minutes in all.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
@@ -28,7 +33,7 @@ import sys
 import time
 
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
-from cellules import COUVERTE, MINE, MINE_CACHEE
+from cellules import COUVERTE, MINE, MINE_CACHEE, MOTS, TEXTE_DES_MOTS
 from lecteur import Lecteur, avec_annonce, cellule_dite, cellule_re, principal
 from lecteur_ecran import COUPURE
 
@@ -40,6 +45,8 @@ DELAI_PAROLE = 5.0
 DELAI_ANNONCE = 0.4
 CHIFFRES = tuple("012345678")
 ISSUES = {"gagne": "won", "perdu": "lost"}
+# Facile wins played, for the keys and words a win costs.
+GAINS_FACILES = 3
 
 
 class Oreille:
@@ -51,13 +58,17 @@ class Oreille:
         self.fichier = open(lecteur.paroles, encoding="utf-8")
         self.debut_de_ligne = ""
         self.en_attente = []
+        # Every word Orca said, the words of its own ("notification") too.
+        self.mots = 0
 
     def _lit(self):
         morceau = self.fichier.read()
         if morceau:
             lignes = (self.debut_de_ligne + morceau).split("\n")
             self.debut_de_ligne = lignes.pop()
-            self.en_attente += [t for t in map(Lecteur.texte, lignes) if t != COUPURE]
+            dites = [t for t in map(Lecteur.texte, lignes) if t != COUPURE]
+            self.mots += sum(len(t.split()) for t in dites)
+            self.en_attente += dites
 
     def oublie(self):
         """What was said so far is not to be looked at."""
@@ -83,7 +94,7 @@ class Oreille:
         utterance if it comes at once and is neither a cell nor a message
         box, else ""."""
         t = self.suivante()
-        if t is None or cellule_dite(t) is not None or PERDU in t or GAGNE in t:
+        if t is None or cellule_dite(t) is not None or etat_dit(t) is not None or PERDU in t or GAGNE in t:
             return ""
         return self.en_attente.pop(0).rstrip(".")
 
@@ -102,6 +113,44 @@ class Oreille:
             if time.monotonic() > fin:
                 raise Echec("Orca did not say %s; it said %r" % (description, dit))
             time.sleep(0.005)
+
+
+# A cell said without its place, once the player has turned it off: its
+# state, and what the press changed.
+ETAT = re.compile(r"(" + MOTS + r")(?:, (.+?))?\.?")
+# One group of a row or of the cells around, as the game says them.
+GROUPES = [(re.compile(r"(\d+) couvertes"), COUVERTE), (re.compile(r"(\d+) drapeaux"), "$")]
+
+
+def etat_dit(t):
+    """(text shown, what else was said) of a cell said without its place;
+    None for anything else."""
+    m = ETAT.fullmatch(t)
+    return (TEXTE_DES_MOTS[m.group(1)], m.group(2) or "") if m else None
+
+
+def cases_dites(t):
+    """The texts of the cells a row's reading says, in order; None when t
+    is no such reading. Orca 43 says it as a notification."""
+    t = re.sub(r"^notification ", "", t).rstrip(".")
+    cases = []
+    for groupe in t.split(", "):
+        for motif, texte in GROUPES:
+            m = motif.fullmatch(groupe)
+            if m:
+                cases += [texte] * int(m.group(1))
+                break
+        else:
+            m = re.fullmatch(r"(\d+) fois (.+)", groupe)
+            n, mot = (int(m.group(1)), m.group(2)) if m else (1, groupe)
+            if mot in CHIFFRES:
+                texte = mot
+            elif mot in TEXTE_DES_MOTS:
+                texte = TEXTE_DES_MOTS[mot]
+            else:
+                return None
+            cases += [texte] * n
+    return cases
 
 
 def nom(case):
@@ -214,6 +263,21 @@ class Carte:
         case = min(risque, key=lambda p: (round(risque[p], 3), len(self.voisins(p)), distance(ici, p), p))
         return case, False, risque[case]
 
+    def sauts(self, ici):
+        """Where the jump keys land from ici, as (key, cell): the next and
+        previous covered cell, and the next and previous covered cell beside
+        an open count, in reading order, coming round; ici itself never."""
+        ordre = sorted(self.etat)
+        couvertes = [p for p in ordre if self.etat[p] == ""]
+        frontiere = [p for p in couvertes if any(self.etat[v] in CHIFFRES for v in self.voisins(p))]
+        resultat = []
+        for touches, cases in ((("n", "shift+n"), couvertes), (("s", "shift+s"), frontiere)):
+            autres = [p for p in cases if p != ici]
+            if autres:
+                resultat.append((touches[0], next((p for p in autres if p > ici), autres[0])))
+                resultat.append((touches[1], next((p for p in reversed(autres) if p < ici), autres[-1])))
+        return resultat
+
     def dessin(self):
         """The board as known: digits open, * a mine deduced, . covered."""
         return "\n".join("      " + "".join("*" if (r, c) in self.minees and self.etat[(r, c)] == ""
@@ -235,6 +299,16 @@ class Joueur:
         self.nouvelles = 0
         self.gagnee = False
         self.bilan = {}
+        # Whether cells are said with their place; the player turns it off
+        # at the first board and keeps track of where it is itself.
+        self.coordonnees = True
+        # Keys sent, and for each win its keys, its words and the keys a
+        # player who sees the board would need for the same presses: a move
+        # by arrows from cell to cell, and the press.
+        self.touches = 0
+        self.voyant = 0
+        self.ici_voyant = (0, 0)
+        self.gains = []
 
     # -- hands -----------------------------------------------------------
     def avant_touche(self):
@@ -245,10 +319,21 @@ class Joueur:
 
     def touche(self, touche):
         self.avant_touche()
+        self.touches += 1
         subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
 
     def tape(self, texte):
+        self.touches += len(texte)
         subprocess.run(["xdotool", "type", "--clearmodifiers", texte], check=True)
+
+    def cellule(self, t, case):
+        """(row, column, text shown, what else) of an utterance about a
+        cell, which is case when cells are said without their place; None
+        for anything else."""
+        if self.coordonnees:
+            return cellule_dite(t)
+        etat = etat_dit(t)
+        return (*case, *etat) if etat else None
 
     # -- moving and hearing cells ----------------------------------------
     def bouge(self, touche, cible):
@@ -258,11 +343,11 @@ class Joueur:
 
         def autre_cellule(t):
             # The cell left may still be said once, late: it is not an answer.
-            cellule = cellule_dite(t)
-            return cellule is not None and cellule[:2] != depuis
+            cellule = self.cellule(t, cible)
+            return cellule is not None and (not self.coordonnees or cellule[:2] != depuis)
         self.touche(touche)
         dit = self.oreille.attend(autre_cellule, "a cell after %s from %s" % (touche, nom(depuis)))
-        r, c, texte, reste = cellule_dite(dit[-1])
+        r, c, texte, reste = self.cellule(dit[-1], cible)
         if (r, c) != cible:
             raise Echec("%s from %s: Orca said %r, not the cell %s" % (touche, nom(depuis), dit[-1], nom(cible)))
         if reste:
@@ -270,9 +355,18 @@ class Joueur:
         self.ici = cible
         self.entendu(cible, texte)
 
-    def va(self, cible):
-        """Arrow by arrow from the last cell heard, each cell on the way heard."""
+    def va(self, cible, sauts=False):
+        """To cible, each cell on the way heard: by arrows, or with sauts by
+        the keys that jump to the next or previous covered cell, or covered
+        cell beside a count, when one lands nearer, as the map (then whole)
+        says where they land."""
         while self.ici != cible:
+            if sauts:
+                arrivees = [(distance(a, cible), touche, a) for touche, a in self.carte.sauts(self.ici)]
+                if arrivees and min(arrivees)[0] + 1 < distance(self.ici, cible):
+                    _, touche, a = min(arrivees)
+                    self.bouge(touche, a)
+                    continue
             r, c = self.ici
             if r != cible[0]:
                 pas = 1 if cible[0] > r else -1
@@ -355,24 +449,23 @@ class Joueur:
         """Return closes the message box; the board then says the cell again,
         with what the press opened."""
         self.touche("Return")
-        dit = self.oreille.attend(lambda t: (cellule_dite(t) or ())[:2] == case,
+        dit = self.oreille.attend(lambda t: (self.cellule(t, case) or ())[:2] == case,
                                   "the cell %s once the box is closed" % nom(case))
-        r, c, texte, reste = cellule_dite(dit[-1])
+        r, c, texte, reste = self.cellule(dit[-1], case)
         return r, c, texte, reste or self.oreille.annonce()
 
     def nouveau_plateau(self):
-        """Hears a new board on its top-left cell; returns its size."""
+        """Hears a new board on its top-left cell, its size and its mines
+        said once with it; returns them."""
         dit = self.oreille.attend(r"nouveau plateau", "a new board")
-        # The size in the cell's utterance, or announced just after it.
-        if cellule_dite(dit[-1]) is None and len(dit) >= 2 and cellule_dite(dit[-2]):
-            r, c, texte, reste = avec_annonce(dit, len(dit) - 2)
-        else:
-            r, c, texte, reste = cellule_dite(dit[-1]) or (None, None, None, dit[-1])
-        m = re.fullmatch(r"nouveau plateau, (\d+) sur (\d+), \d+ mines?", reste)
+        r, c, texte, reste = self.cellule(dit[-1], (0, 0)) or (None, None, None, dit[-1])
+        m = re.fullmatch(r"nouveau plateau, (\d+) sur (\d+), (\d+) mines?", reste)
         if (r, c, texte) != (0, 0, "") or m is None:
-            raise Echec("a new board heard as %r, not its covered top-left cell and its size" % dit[-1])
+            raise Echec("a new board heard as %r, not its covered top-left cell, its size and mines" % dit[-1])
+        if any(re.search(r"\brows?\b|\bcolumns?\b", t) for t in dit):
+            raise Echec("the new board's size said twice: %r" % dit)
         self.ici = (0, 0)
-        return int(m.group(1)), int(m.group(2))
+        return tuple(map(int, m.groups()))
 
     def mines_restantes(self):
         """The mines left, as C says them."""
@@ -398,46 +491,51 @@ class Joueur:
                 self.touche("Tab")
                 self.oreille.attend(suivant, suivant)
             self.touche("space")
-            taille = self.nouveau_plateau()
-            restantes = self.mines_restantes()
-            if (taille, restantes) == ((lignes, colonnes), mines):
+            plateau = self.nouveau_plateau()
+            if plateau == (lignes, colonnes, mines) and self.mines_restantes() == mines:
                 return Carte(lignes, colonnes, mines)
-            print("   the dialog gave %d x %d with %d mines; again" % (*taille, restantes))
+            print("   the dialog gave %d x %d with %d mines; again" % plateau)
         raise Echec("three tries at the custom level without a %d x %d board of %d mines" %
                     (lignes, colonnes, mines))
 
     def nouvelle_partie(self, lignes, colonnes, mines):
         self.menu("p", r"^Nouvelle partie\b", "n")
-        taille = self.nouveau_plateau()
-        restantes = self.mines_restantes()
-        if (taille, restantes) != ((lignes, colonnes), mines):
+        plateau = self.nouveau_plateau()
+        if plateau != (lignes, colonnes, mines):
             raise Echec("a new game gave %d x %d with %d mines, not %d x %d with %d" %
-                        (*taille, restantes, lignes, colonnes, mines))
+                        (*plateau, lignes, colonnes, mines))
         return Carte(lignes, colonnes, mines)
 
     def premier_plateau(self):
         """The board the game starts on, as Orca says it at start: Facile,
         the keys on its top-left cell."""
-        dit = self.oreille.attend(r"^" + cellule_re(0, 0, "couverte") + "$", "the first cell at start", 15)
-        tailles = [re.search(r"table with (\d+) rows (\d+) columns", t) for t in dit]
-        taille = next(((int(m.group(1)), int(m.group(2))) for m in tailles if m), None)
-        restantes = self.mines_restantes()
-        if (taille, restantes) != ((9, 9), 10):
-            raise Echec("the game started on %s with %d mines, not Facile: %r" % (taille, restantes, dit))
+        dit = self.oreille.attend(r"^" + cellule_re(0, 0, "couverte", r"nouveau plateau, .+") + "$",
+                                  "the first cell at start, with the board", 15)
+        m = re.search(r"nouveau plateau, (\d+) sur (\d+), (\d+) mines?", dit[-1])
+        if m is None or tuple(map(int, m.groups())) != (9, 9, 10):
+            raise Echec("the game started on %r, not Facile" % dit)
         self.ici = (0, 0)
         return Carte(9, 9, 10)
+
+    def sans_coordonnees(self):
+        """P: cells are said without their place from now on."""
+        self.touche("p")
+        self.oreille.attend(r"^(?:notification )?coordonnées tues\.?$", "the coordinates turned off")
+        self.coordonnees = False
 
     # -- playing -----------------------------------------------------------
     def presse(self, case, sure):
         """Space on a cell; returns "perdu", "gagne" or None as the game goes
         on, once what opened has been heard."""
         carte = self.carte
-        self.va(case)
+        self.va(case, sauts=True)
         self.touche("space")
+        self.voyant += distance(self.ici_voyant, case) + 1
+        self.ici_voyant = case
 
         def reponse(t):
             # The cell still covered is what the move there said, heard late.
-            cellule = cellule_dite(t)
+            cellule = self.cellule(t, case)
             return cellule is not None and cellule[:2] == case and cellule[2] != "" or PERDU in t or GAGNE in t
         dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
         fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
@@ -451,7 +549,7 @@ class Joueur:
         if fin:
             _, _, texte, reste = self.ferme_boite(case)
         else:
-            _, _, texte, reste = cellule_dite(dit[-1])
+            _, _, texte, reste = self.cellule(dit[-1], case)
             reste = reste or self.oreille.annonce()
         if texte == MINE:
             if sure:
@@ -462,13 +560,18 @@ class Joueur:
             return "perdu"
         if fin == "perdu" or texte not in CHIFFRES:
             raise Echec("the press on %s: the cell heard as %r, then %r" % (nom(case), texte, dit))
-        ouvertes = self.ouvertes_dites(case, reste, fin)
+        ouvertes, lignes = self.ouvertes_dites(case, reste, fin)
         if fin is None and carte.decouvertes + ouvertes == carte.cible():
             self.oreille.attend(re.escape(GAGNE), "the win, all %d safe cells uncovered" % carte.cible())
             self.ferme_boite(case)
             fin = "gagne"
         self.gagnee = fin == "gagne"
-        self.ouvre(case, texte, ouvertes)
+        if self.gagnee:
+            # What winning cost, up to the board heard again once the box is
+            # closed: a player who sees the board needs that Return too.
+            self.gains.append((self.titre, self.touches - self.touches_debut,
+                               self.oreille.mots - self.mots_debut, self.voyant + 1))
+        self.ouvre(case, texte, ouvertes, lignes)
         carte.decouvertes += self.nouvelles
         if self.gagnee:
             if carte.decouvertes != carte.cible():
@@ -478,22 +581,43 @@ class Joueur:
         return fin
 
     def ouvertes_dites(self, case, reste, fin):
-        """How many cells the press opened, as said with the cell (after the
-        message box, on a win): one when nothing is said."""
+        """How many cells the press opened and the rows they span, from 0,
+        as said with the cell (after the message box, on a win): one cell
+        and no rows when nothing is said."""
         if not reste:
-            return 1
-        m = re.fullmatch(r"(\d+) cases découvertes, (?:sur la ligne \d+|lignes \d+ à \d+)", reste)
+            return 1, None
+        m = re.fullmatch(r"(\d+) cases découvertes, (?:sur la ligne (\d+)|lignes (\d+) à (\d+))", reste)
         if m is None:
             raise Echec("the press on %s was heard with %r" % (nom(case), reste))
-        return int(m.group(1))
+        premiere = int(m.group(2) or m.group(3)) - 1
+        derniere = int(m.group(2) or m.group(4)) - 1
+        return int(m.group(1)), (premiere, derniere)
 
-    def ouvre(self, case, texte, ouvertes):
-        """Walks over what the press opened, the cells next to each one with
-        no mine around, and checks that as many cells as were said are found
-        open."""
+    def lit_lignes(self, premiere, derniere):
+        """L on each row a region spans, from the nearer end to the other,
+        each row's cells taken in as heard."""
+        r, c = self.ici
+        lignes = list(range(premiere, derniere + 1))
+        if abs(r - derniere) < abs(r - premiere):
+            lignes.reverse()
+        colonnes = self.carte.colonnes
+        for ligne in lignes:
+            self.va((ligne, c))
+            self.touche("l")
+            dit = self.oreille.attend(lambda t: len(cases_dites(t) or ()) == colonnes,
+                                      "row %d read" % (ligne + 1))
+            for col, texte in enumerate(cases_dites(dit[-1])):
+                self.entendu((ligne, col), texte)
+
+    def ouvre(self, case, texte, ouvertes, lignes):
+        """Reads what the press opened, the rows it spans, and checks that
+        as many cells as were said are found open; cells next to one with no
+        mine around that are still unheard are walked to."""
         self.nouvelles = 0
         self.ouverture = True
         self.entendu(case, texte)
+        if lignes:
+            self.lit_lignes(*lignes)
         self.parcourt()
         self.ouverture = False
         if ouvertes is not None and self.nouvelles != ouvertes:
@@ -517,6 +641,13 @@ class Joueur:
         self.carte = carte
         self.a_voir = set()
         self.gagnee = False
+        self.titre = titre
+        self.touches_debut = self.touches
+        self.mots_debut = self.oreille.mots
+        self.voyant = 0
+        self.ici_voyant = (0, 0)
+        if self.coordonnees:
+            self.sans_coordonnees()
         while True:
             case, sure, risque = carte.choix(self.ici)
             fin = self.presse(case, sure)
@@ -545,11 +676,20 @@ class Joueur:
         for plateau, compte in self.bilan.items():
             print("%s: %d games, %d won, %d lost" %
                   (plateau, compte["gagne"] + compte["perdu"], compte["gagne"], compte["perdu"]))
+        # By ear against by eye: the keys and the words each win cost, and
+        # the keys of a player who sees the board and makes the same presses
+        # from the same cell, moving by arrows.
+        for titre, touches, mots, voyant in self.gains:
+            print("win %s: %d keys by ear, %d words heard; %d keys by eye; %.2f times" %
+                  (titre, touches, mots, voyant, touches / voyant))
         print("in %.0f s" % (time.monotonic() - self.debut))
 
 
 def scenario(j):
-    j.jusqu_au_gain("Facile", j.premier_plateau, lambda: j.nouvelle_partie(9, 9, 10))
+    facile = lambda: j.nouvelle_partie(9, 9, 10)
+    j.jusqu_au_gain("Facile", j.premier_plateau, facile)
+    for _ in range(GAINS_FACILES - 1):
+        j.jusqu_au_gain("Facile", facile, facile)
     j.jusqu_au_gain("5 x 5", lambda: j.perso(5, 5, 3), lambda: j.nouvelle_partie(5, 5, 3))
 
 
