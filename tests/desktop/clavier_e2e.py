@@ -290,10 +290,13 @@ def region(k):
         k.une_cellule(["Home"], 0, 0, "")
         k.touche("space")
         dit = k.lecteur.entend(r", ligne 1, colonne 1\.?$|" + re.escape(PERDU), "the press")
-        if PERDU in dit[-1]:
+        # Orca 48 says the cell as soon as its text changes, before the
+        # message box that the press opened.
+        suite = k.lecteur.jusqu_au_silence()
+        if PERDU in dit[-1] or any(PERDU in t for t in suite):
             k.ferme_boite()
         else:
-            cellule = avec_annonce(dit + k.lecteur.jusqu_au_silence(), len(dit) - 1)
+            cellule = avec_annonce(dit + suite, len(dit) - 1)
             if cellule[2] == "0":
                 n = int(re.fullmatch(r"(\d+) cases découvertes, sur la ligne 1", cellule[3]).group(1))
                 verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,
@@ -390,6 +393,9 @@ def perte(k):
             k.touche("space")
             dit = k.lecteur.entend(r", ligne %d, colonne %d\.?$|" % (r + 1, c + 1) + re.escape(PERDU) + "|" +
                                    re.escape(GAGNE), "the press")
+            # Orca 48 says the cell as soon as its text changes, before the
+            # message box that the press opened.
+            dit += [t for t in k.lecteur.jusqu_au_silence() if PERDU in t or GAGNE in t]
             if PERDU in dit[-1] or GAGNE in dit[-1]:
                 break
         if PERDU in dit[-1]:
