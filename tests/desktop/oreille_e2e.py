@@ -264,9 +264,13 @@ class Carte:
         return case, False, risque[case]
 
     def sauts(self, ici):
-        """Where the jump keys land from ici, as (key, cell): the next and
-        previous covered cell, and the next and previous covered cell beside
-        an open count, in reading order, coming round; ici itself never."""
+        """Where the jump keys land from ici, as (key, cell): either end of
+        the row and of the board, the next and previous covered cell, and
+        the next and previous covered cell beside an open count, in reading
+        order, coming round; ici itself never."""
+        r = ici[0]
+        bouts = [("Home", (r, 0)), ("End", (r, self.colonnes - 1)), ("ctrl+Home", (0, 0)),
+                 ("ctrl+End", (self.lignes - 1, self.colonnes - 1))]
         ordre = sorted(self.etat)
         couvertes = [p for p in ordre if self.etat[p] == ""]
         frontiere = [p for p in couvertes if any(self.etat[v] in CHIFFRES for v in self.voisins(p))]
@@ -276,7 +280,7 @@ class Carte:
             if autres:
                 resultat.append((touches[0], next((p for p in autres if p > ici), autres[0])))
                 resultat.append((touches[1], next((p for p in reversed(autres) if p < ici), autres[-1])))
-        return resultat
+        return resultat + [(touche, p) for touche, p in bouts if p != ici]
 
     def dessin(self):
         """The board as known: digits open, * a mine deduced, . covered."""
