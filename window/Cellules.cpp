@@ -31,7 +31,7 @@ QString cellules::Description::nomPression(Grille::Bouton bouton) const
 
 QString cellules::Description::refus(Grille::Bouton bouton, const QString& texte) const
 {
-    if (bouton == Grille::Bouton::Droit && texte != mine && decouverte(texte))
+    if (bouton == Grille::Bouton::Droit && chiffre(texte))
         return QStringLiteral("déjà découverte");
     return {};
 }

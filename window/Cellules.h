@@ -64,16 +64,20 @@ inline constexpr std::array<QStringView, 14> ordreDesCodes = {
     mineCachee,  drapeauFaux, mine,        compteMine,
 };
 
+// Whether a cell shows its count.
+inline bool chiffre(QStringView texte)
+{
+    for (QStringView c : chiffres)
+        if (texte == c)
+            return true;
+    return false;
+}
+
 // Whether a cell counts as uncovered: it shows its count, or the mine the
 // player uncovered.
 inline bool decouverte(QStringView texte)
 {
-    if (texte == mine)
-        return true;
-    for (QStringView chiffre : chiffres)
-        if (texte == chiffre)
-            return true;
-    return false;
+    return texte == mine || chiffre(texte);
 }
 
 // The words for a cell's text; a text that is none of the game's is said as

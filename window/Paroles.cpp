@@ -5,7 +5,6 @@
 #include "platform/services/Conversions.h"
 #include "window/Cellules.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,16 +43,10 @@ QString paroles::casesDecouvertes(std::int64_t n, int premiere, int derniere)
 
 namespace {
 
-bool estChiffre(QStringView texte)
-{
-    return std::find(cellules::chiffres.begin(), cellules::chiffres.end(), texte)
-           != cellules::chiffres.end();
-}
-
 // A cell in as few words as its meaning allows: a count is its digit.
 QString motCourt(QStringView texte, bool gagnee)
 {
-    if (estChiffre(texte))
+    if (cellules::chiffre(texte))
         return texte.toString();
     return cellules::mots(gagnee && texte == cellules::mineCachee ? cellules::mine : texte);
 }
@@ -61,7 +54,7 @@ QString motCourt(QStringView texte, bool gagnee)
 // Grouped only where it says less: "0, 0" is shorter than "2 fois 0".
 QString groupe(QStringView texte, qsizetype n, bool gagnee)
 {
-    if (n == 1 || (n == 2 && estChiffre(texte)))
+    if (n == 1 || (n == 2 && cellules::chiffre(texte)))
         return QStringList(n, motCourt(texte, gagnee)).join(QStringLiteral(", "));
     if (texte == cellules::couverte)
         return QStringLiteral("%1 couvertes").arg(n);
