@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #ifndef _WIN32
@@ -30,12 +31,18 @@ std::optional<std::int64_t> litNombre(const std::string& chemin)
     }
 }
 
+// Version 1 writes "no limit" as the largest number of whole pages whose
+// bytes a signed 64-bit count holds: 9223372036854771712 with pages of
+// 4 KiB, a little less with larger pages. Nothing within a gigabyte of it
+// is a real limit.
+constexpr std::int64_t sansLimite = std::numeric_limits<std::int64_t>::max() - (std::int64_t(1) << 30);
+
 std::optional<std::int64_t> reste(const std::string& dossier, const char* limite,
                                   const char* courant)
 {
     const auto l = litNombre(dossier + "/" + limite);
     const auto c = litNombre(dossier + "/" + courant);
-    if (!l || !c)
+    if (!l || !c || *l >= sansLimite)
         return std::nullopt;
     return std::max<std::int64_t>(*l - *c, 0);
 }
@@ -110,7 +117,7 @@ std::optional<std::int64_t> memAvailable()
 }
 
 // What this process's own address-space limit still leaves, if it has one.
-std::optional<std::int64_t> resteAdressage()
+std::optional<std::int64_t> resteAdressageDuProcessus()
 {
     rlimit limite{};
     if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
@@ -124,15 +131,19 @@ std::optional<std::int64_t> resteAdressage()
 
 } // namespace
 
-std::optional<std::int64_t> disponible()
+std::optional<std::int64_t> detail::disponible(std::istream& appartenance, const std::string& racine)
 {
-    std::ifstream appartenance("/proc/self/cgroup");
     std::optional<std::int64_t> libre;
-    for (const auto& borne :
-         {memAvailable(), detail::resteDuGroupe(appartenance, "/sys/fs/cgroup"), resteAdressage()})
+    for (const auto& borne : {memAvailable(), resteDuGroupe(appartenance, racine), resteAdressageDuProcessus()})
         if (borne)
             libre = libre ? std::min(*libre, *borne) : *borne;
     return libre;
+}
+
+std::optional<std::int64_t> disponible()
+{
+    std::ifstream appartenance("/proc/self/cgroup");
+    return detail::disponible(appartenance, "/sys/fs/cgroup");
 }
 
 #endif

@@ -27,11 +27,17 @@ namespace detail {
 // from the text of /proc/self/cgroup and its files under the mount point
 // `racine` (/sys/fs/cgroup): cgroup v2's memory.max less memory.current,
 // or v1's memory.limit_in_bytes less memory.usage_in_bytes. Empty without
-// a limit.
+// a limit, which v2 writes as "max" and v1 as a number near 2^63.
 std::optional<std::int64_t> resteDuGroupe(std::istream& appartenance, const std::string& racine);
 
 // What an address-space limit leaves once `utilise` bytes are mapped.
 std::optional<std::int64_t> resteAdressage(std::optional<std::int64_t> limite, std::int64_t utilise);
+
+#ifndef _WIN32
+// disponible() with the membership and the mount point given, as
+// resteDuGroupe takes them: it reads /proc/self/cgroup and /sys/fs/cgroup.
+std::optional<std::int64_t> disponible(std::istream& appartenance, const std::string& racine);
+#endif
 
 } // namespace detail
 

@@ -14,6 +14,14 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 TEST(Memoire, TheFreeMemoryIsKnownAndPlausible)
 {
@@ -69,6 +77,17 @@ TEST(Memoire, AControlGroupsLimitIsReadFromItsOwnFolderOrTheMountsRoot)
     g.ecrit("memory/jeu/memory.usage_in_bytes", "1000\n");
     EXPECT_EQ(g.reste("12:pids:/jeu\n4:memory:/jeu\n"), 4000);
     EXPECT_EQ(g.reste(""), std::nullopt);
+
+    // Version 1 without a limit: the largest count of whole pages, of 4 KiB
+    // or of 64 KiB. No limit there either, and the mount's root is next.
+    for (const char* sansLimite : {"9223372036854771712\n", "9223372036854710272\n"}) {
+        g.ecrit("memory/libre/memory.limit_in_bytes", sansLimite);
+        g.ecrit("memory/libre/memory.usage_in_bytes", "4096\n");
+        EXPECT_EQ(g.reste("4:memory:/libre\n"), std::nullopt) << sansLimite;
+    }
+    g.ecrit("memory/memory.limit_in_bytes", "8000\n");
+    g.ecrit("memory/memory.usage_in_bytes", "3000\n");
+    EXPECT_EQ(g.reste("4:memory:/libre\n"), 5000);
 }
 
 TEST(Memoire, AnAddressSpaceLimitLeavesWhatIsNotMappedYet)
@@ -78,3 +97,84 @@ TEST(Memoire, AnAddressSpaceLimitLeavesWhatIsNotMappedYet)
               std::int64_t(3) << 30);
     EXPECT_EQ(memoire::detail::resteAdressage(1000, 5000), 0);
 }
+
+#ifndef _WIN32
+
+TEST(Memoire, WhatIsLeftIsTheLeastOfTheMachinesAndTheGroupsWhateverTheGroupsVersion)
+{
+    constexpr std::int64_t mio = std::int64_t(1) << 20;
+    struct Cas {
+        const char* nom;
+        const char* appartenance;
+        std::vector<std::pair<std::string, std::string>> fichiers;
+        std::optional<std::int64_t> groupe; // what the group leaves, if it limits
+    };
+    const Cas table[] = {
+        {"version 2, a limit",
+         "0::/jeu.scope\n",
+         {{"jeu.scope/memory.max", "3145728\n"}, {"jeu.scope/memory.current", "1048576\n"}},
+         2 * mio},
+        {"version 1, a limit",
+         "4:memory:/jeu\n",
+         {{"memory/jeu/memory.limit_in_bytes", "5242880\n"}, {"memory/jeu/memory.usage_in_bytes", "2097152\n"}},
+         3 * mio},
+        {"version 2, max", "0::/jeu.scope\n", {{"jeu.scope/memory.max", "max\n"}, {"jeu.scope/memory.current", "4096\n"}},
+         std::nullopt},
+        {"version 1, no limit",
+         "4:memory:/jeu\n",
+         {{"memory/jeu/memory.limit_in_bytes", "9223372036854771712\n"},
+          {"memory/jeu/memory.usage_in_bytes", "4096\n"}},
+         std::nullopt},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        GroupeFactice g;
+        for (const auto& [fichier, texte] : c.fichiers)
+            g.ecrit(fichier, texte);
+        std::istringstream appartenance(c.appartenance);
+        const auto libre = memoire::detail::disponible(appartenance, g.racine.string());
+        ASSERT_TRUE(libre.has_value());
+        // A few MiB are less than any machine that runs the tests has.
+        if (c.groupe) {
+            EXPECT_EQ(*libre, *c.groupe);
+        } else {
+            EXPECT_GT(*libre, std::int64_t(16) << 20) << "what the machine has";
+            EXPECT_LT(*libre, std::int64_t(1) << 50);
+        }
+    }
+}
+
+TEST(Memoire, AnAddressSpaceLimitCountsWhatIsMappedAlready)
+{
+    // A gigabyte reserved and never touched takes no memory, but counts
+    // against the limit all the same.
+    constexpr std::size_t reserve = std::size_t(1) << 30;
+    void* p = mmap(nullptr, reserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(p, MAP_FAILED);
+    std::int64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const std::int64_t mappes = pages * std::int64_t(sysconf(_SC_PAGESIZE));
+    ASSERT_GT(mappes, std::int64_t(reserve));
+
+    // Room for 64 MiB more.
+    constexpr std::int64_t marge = std::int64_t(64) << 20;
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &avant), 0);
+    rlimit serre = avant;
+    serre.rlim_cur = rlim_t(mappes + marge);
+    if (avant.rlim_max != RLIM_INFINITY && serre.rlim_cur > avant.rlim_max) {
+        munmap(p, reserve);
+        GTEST_SKIP() << "the address space is limited to less already";
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &serre), 0);
+    std::istringstream sansGroupe;
+    const auto libre = memoire::detail::disponible(sansGroupe, "/");
+    setrlimit(RLIMIT_AS, &avant);
+    munmap(p, reserve);
+
+    ASSERT_TRUE(libre.has_value());
+    EXPECT_LE(*libre, marge) << "the limit less what is mapped, in bytes";
+    EXPECT_GT(*libre, 0);
+}
+
+#endif
