@@ -52,3 +52,35 @@ TEST(PagesPretes, WhatTheGameWritesMeanwhileIsKeptAndStoppingIsAlwaysPossible)
     }
     pretes.arrete();
 }
+
+#ifdef __linux__
+TEST(PagesPretes, PagesTheGameNeverTouchedAreReadiedAfterAStopAsWell)
+{
+    // Nothing here writes or reads the storage: whatever is present came
+    // from the readying alone.
+    constexpr std::size_t octets = std::size_t(40) << 20;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const auto presentes = [&](const Zeros<std::uint8_t>& z) {
+        std::vector<unsigned char> v((octets + page - 1) / page);
+        EXPECT_EQ(mincore(z.get(), octets, v.data()), 0);
+        return std::size_t(std::count_if(v.begin(), v.end(), [](unsigned char p) { return p & 1; }));
+    };
+    const std::size_t toutes = (octets + page - 1) / page;
+    PagesPretes pretes;
+    Zeros<std::uint8_t> premiere = alloueZeros<std::uint8_t>(octets);
+    ASSERT_EQ(presentes(premiere), 0u) << "fresh storage has no page yet";
+    pretes.prepare(premiere.get(), octets);
+    pretes.attends();
+    EXPECT_EQ(presentes(premiere), toutes);
+
+    // A new game's storage, after the last one was stopped half way.
+    Zeros<std::uint8_t> abandonnee = alloueZeros<std::uint8_t>(octets);
+    pretes.prepare(abandonnee.get(), octets);
+    pretes.arrete();
+    Zeros<std::uint8_t> suivante = alloueZeros<std::uint8_t>(octets);
+    ASSERT_EQ(presentes(suivante), 0u);
+    pretes.prepare(suivante.get(), octets);
+    pretes.attends();
+    EXPECT_EQ(presentes(suivante), toutes);
+}
+#endif
