@@ -242,17 +242,45 @@ TEST_F(SansMemoire, EveryCommandAsksWhatIsLeftAndIsRefusedBeforeItBuildsAnything
 
 TEST_F(SansMemoire, ABoardThatJustFitsStartsAndOneByteLessIsRefused)
 {
+    // Boards longer than wide and wider than long: a count of the cells
+    // that took one side twice would ask too much of one, too little of
+    // the other.
+    struct Cas {
+        const char* nom;
+        std::function<void(SansMemoire&)> lance;
+        int rows, cols;
+    };
+    const Cas table[] = {
+        {"&Intermediaire", [](SansMemoire& j) { j.fenetre.medium->trigger(); }, 16, 16},
+        {"&Difficile", [](SansMemoire& j) { j.fenetre.hard->trigger(); }, 26, 16},
+        {"&Perso of 6 x 20, closed by its frame",
+         [](SansMemoire& j) {
+             j.module.persolignes = 6;
+             j.module.persocolonnes = 20;
+             j.module.persomines = 5;
+             j.modal.scenario = [](QDialog& d) { d.close(); };
+             j.fenetre.perso->trigger();
+         },
+         6, 20},
+    };
     fenetre.Form_Load();
-    const std::int64_t besoin = 16 * 16 * octetsParCasePartie;
-    memoireLibre = besoin - 1;
-    fenetre.medium->trigger();
-    EXPECT_EQ(module.terrain.cellCount(), 81) << "refused, the easy game goes on";
-    ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].prompt, refus);
-    memoireLibre = besoin;
-    fenetre.medium->trigger();
-    EXPECT_EQ(module.terrain.cellCount(), 256);
-    EXPECT_EQ(boite.appels.size(), 1u);
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.nom);
+        memoireLibre.reset();
+        fenetre.easy->trigger();
+        boite.appels.clear();
+        const std::int64_t besoin = std::int64_t(c.rows) * c.cols * octetsParCasePartie;
+        memoireLibre = besoin - 1;
+        c.lance(*this);
+        EXPECT_EQ(module.terrain.cellCount(), 81) << "refused, the easy game goes on";
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].prompt, refus);
+        memoireLibre = besoin;
+        c.lance(*this);
+        EXPECT_EQ(module.terrain.rows(), c.rows);
+        EXPECT_EQ(module.terrain.cols(), c.cols);
+        EXPECT_EQ(boite.appels.size(), 1u);
+    }
 }
 
 TEST_F(SansMemoire, APressAfterTheFirstBoardWasRefusedStillStartsTheClock)
