@@ -194,6 +194,7 @@ TEST_F(Perso, AcceptedInputAndWhatItStores)
         {"zero columns falls back to 9 x 9", {0, 0}, 0, "40", "0", "0", 40, 0, 0, 9, 9, 10},
         {"every cell a mine", {0, 0}, 0, "5", "7", "35", 5, 7, 35, 5, 7, 35},
         {"one cell, one mine", {0, 0}, 0, "1", "1", "1", 1, 1, 1, 1, 1, 1},
+        {"zero mines means ten, on exactly ten cells", {0, 0}, 0, "2", "5", "0", 2, 5, 0, 2, 5, 10},
         {"empty mines box, never confirmed", {0, 0}, 0, "4", "6", "", 4, 6, 0, 4, 6, 10},
         {"empty mines box keeps the last", {20, 30}, 50, "12", "9", "", 12, 9, 50, 12, 9, 50},
         {"all empty keeps everything", {20, 30}, 50, "", "", "", 20, 30, 50, 20, 30, 50},
