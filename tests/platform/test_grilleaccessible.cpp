@@ -42,7 +42,8 @@ QAccessibleTableInterface* table(Grille& g)
 struct Evenement {
     QAccessible::Event type;
     QAccessibleInterface* cible;
-    QString message; // of an announcement
+    QString message;          // of an announcement
+    QAccessible::State etats; // those a change of state changed
 };
 std::vector<Evenement> evenements;
 
@@ -53,7 +54,10 @@ void note(QAccessibleEvent* event)
     if (event->type() == QAccessible::Announcement)
         message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #endif
-    evenements.push_back({event->type(), event->accessibleInterface(), message});
+    QAccessible::State etats;
+    if (event->type() == QAccessible::StateChanged)
+        etats = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    evenements.push_back({event->type(), event->accessibleInterface(), message, etats});
 }
 
 struct GrilleAccessibleLecteurEcran : ::testing::Test {
@@ -474,6 +478,37 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
     EXPECT_EQ(entend(), QStringList{});
 }
 
+TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheReaderMovesOn)
+{
+    // A reader still on the old object when the new one is heard must not
+    // find it under the cell's name: it would take the new one for the same
+    // cell and say nothing.
+    Grille g;
+    dimensionne(g, 9, 9);
+    activeFenetre(g);
+    g.setFocus();
+    QAccessibleTableInterface* t = table(g);
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* ancienne = t->cellAt(3, 4);
+    const QAccessible::Id id = QAccessible::uniqueId(ancienne);
+    EXPECT_EQ(ancienne->text(QAccessible::Name), "couverte, ligne 4, colonne 5");
+
+    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* nouvelle = t->cellAt(3, 4);
+    ASSERT_NE(QAccessible::uniqueId(nouvelle), id);
+    ASSERT_EQ(QAccessible::accessibleInterface(id), ancienne) << "the old one stays a while";
+    EXPECT_EQ(ancienne->text(QAccessible::Name), "");
+    EXPECT_EQ(nouvelle->text(QAccessible::Name), "couverte, ligne 4, colonne 5");
+    EXPECT_EQ(ancienne->tableCellInterface()->rowIndex(), 3) << "still the cell it was";
+
+    // The next move: the reader has left it, and it goes.
+    g.placeClavier(3, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
 TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 {
     Grille g;
@@ -497,10 +532,15 @@ TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo
     g.setAccepteLesPressions(false);
     EXPECT_TRUE(iface->state().readOnly);
     EXPECT_FALSE(iface->state().disabled) << "still read, focused and scrolled";
+    QAccessible::State lectureSeule;
+    lectureSeule.readOnly = true;
     ASSERT_EQ(du(QAccessible::StateChanged).size(), 1u);
+    EXPECT_EQ(du(QAccessible::StateChanged)[0].cible, iface);
+    EXPECT_TRUE(du(QAccessible::StateChanged)[0].etats == lectureSeule) << "read-only, and nothing else";
     g.setAccepteLesPressions(true);
     EXPECT_FALSE(iface->state().readOnly);
-    EXPECT_EQ(du(QAccessible::StateChanged).size(), 2u);
+    ASSERT_EQ(du(QAccessible::StateChanged).size(), 2u);
+    EXPECT_TRUE(du(QAccessible::StateChanged)[1].etats == lectureSeule);
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
