@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the grid's cells lie, without a widget: the cells drawn, pressed and
 // found by a screen reader, at one device pixel to the pixel and at 125 %,
-// 150 % and 200 %, scrolled or not, with the view's corner on a device
+// 150 %, 175 % and 200 %, scrolled or not, with the view's corner on a device
 // pixel or between two, up to the last cell and past it.
 #include "platform/grille/GeometrieGrille.h"
 #include "platform/ecran/Twips.h"
@@ -48,7 +48,7 @@ struct Cas {
 std::vector<Cas> cas()
 {
     std::vector<Cas> v;
-    for (const double ratio : {1.0, 1.25, 1.5, 2.0})
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
         for (const QPoint coin : {QPoint(0, 0), QPoint(0, 143), QPoint(3, 61)})
             for (const QPoint defilement : {QPoint(0, 0), QPoint(37, 1001)})
                 v.push_back({ratio, coin, defilement});
@@ -68,6 +68,13 @@ GeometrieGrille plateauDe(const Cas& c)
 QPointF milieuDuPixel(const GeometrieGrille& g, QPoint d)
 {
     return (QPointF(d + g.origineAppareil()) + QPointF(0.5, 0.5)) / g.vue().ratio;
+}
+
+// Its top-left edge, where a press lands that Qt worked out from a whole
+// device pixel: at 175 %, 61 / 1.75 * 1.75 comes back a hair short of 61.
+QPointF bordDuPixel(const GeometrieGrille& g, QPoint d)
+{
+    return QPointF(d + g.origineAppareil()) / g.vue().ratio;
 }
 
 } // namespace
@@ -98,6 +105,10 @@ TEST(GeometrieGrille, EveryDevicePixelInViewBelongsToTheCellDrawnThereAndAPressT
             const GeometrieGrille::Cellule pressee = g.celluleAuTwips(t);
             ASSERT_EQ(pressee.row, cellule->row);
             ASSERT_EQ(pressee.col, cellule->col);
+            ASSERT_EQ(g.pixelAppareil(bordDuPixel(g, d)), d) << "device pixel " << d.x() << "," << d.y();
+            const GeometrieGrille::Cellule auBord = g.celluleAuTwips(g.twipsAu(bordDuPixel(g, d)));
+            ASSERT_EQ(auBord.row, cellule->row) << "device pixel " << d.x() << "," << d.y();
+            ASSERT_EQ(auBord.col, cellule->col) << "device pixel " << d.x() << "," << d.y();
         }
     }
 }
