@@ -134,7 +134,8 @@ std::optional<std::int64_t> resteAdressageDuProcessus()
 std::optional<std::int64_t> detail::disponible(std::istream& appartenance, const std::string& racine)
 {
     std::optional<std::int64_t> libre;
-    for (const auto& borne : {memAvailable(), resteDuGroupe(appartenance, racine), resteAdressageDuProcessus()})
+    for (const auto& borne :
+         {memAvailable(), resteDuGroupe(appartenance, racine), resteAdressageDuProcessus()})
         if (borne)
             libre = libre ? std::min(*libre, *borne) : *borne;
     return libre;

@@ -116,9 +116,12 @@ TEST(Memoire, WhatIsLeftIsTheLeastOfTheMachinesAndTheGroupsWhateverTheGroupsVers
          2 * mio},
         {"version 1, a limit",
          "4:memory:/jeu\n",
-         {{"memory/jeu/memory.limit_in_bytes", "5242880\n"}, {"memory/jeu/memory.usage_in_bytes", "2097152\n"}},
+         {{"memory/jeu/memory.limit_in_bytes", "5242880\n"},
+          {"memory/jeu/memory.usage_in_bytes", "2097152\n"}},
          3 * mio},
-        {"version 2, max", "0::/jeu.scope\n", {{"jeu.scope/memory.max", "max\n"}, {"jeu.scope/memory.current", "4096\n"}},
+        {"version 2, max",
+         "0::/jeu.scope\n",
+         {{"jeu.scope/memory.max", "max\n"}, {"jeu.scope/memory.current", "4096\n"}},
          std::nullopt},
         {"version 1, no limit",
          "4:memory:/jeu\n",
@@ -134,7 +137,8 @@ TEST(Memoire, WhatIsLeftIsTheLeastOfTheMachinesAndTheGroupsWhateverTheGroupsVers
         std::istringstream appartenance(c.appartenance);
         const auto libre = memoire::detail::disponible(appartenance, g.racine.string());
         ASSERT_TRUE(libre.has_value());
-        // A few MiB are less than any machine that runs the tests has.
+        // A group's few MiB are less than any machine that runs the tests
+        // has left: they are what is left.
         if (c.groupe) {
             EXPECT_EQ(*libre, *c.groupe);
         } else {

@@ -48,8 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEntier{"32767.4", 32767}, CasEntier{"-32768.5", -32768},
                       CasEntier{"32767.5", std::nullopt}, CasEntier{"32768", std::nullopt},
                       CasEntier{"-32769", std::nullopt}, CasEntier{"40000", std::nullopt},
-                      CasEntier{"1e10", std::nullopt}, CasEntier{"4294967306", std::nullopt},
-                      CasEntier{"-4294967297", std::nullopt}, CasEntier{"0000000007", 7}, CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
+                      CasEntier{"1e10", std::nullopt}, CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
+                      // Ten digits, more than a 32-bit count holds: read whole, never
+                      // wrapped round to 10 or -1.
+                      CasEntier{"4294967306", std::nullopt}, CasEntier{"-4294967297", std::nullopt},
+                      CasEntier{"0000000007", 7},
                       CasEntier{"abc", std::nullopt}, CasEntier{"12abc", std::nullopt},
                       CasEntier{"1 2", std::nullopt}, CasEntier{"inf", std::nullopt}, CasEntier{"nan", std::nullopt},
                       CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt},
@@ -70,6 +73,8 @@ TEST(Conversions, IntegerToTextIsPlainDecimal)
 TEST(Conversions, NumberRoundTripsThroughLabelText)
 {
     // The mines-left label moves by one per flag and can go below zero.
+    // Ten digits and more, past the quick reading of plain digits, come back
+    // the same by the long way.
     for (double x : {10.0, 1.0, 0.0, -1.0, -2.0, 32767.0, -32768.0, 99999.0, 4294967306.0, -9999999999.0})
         EXPECT_EQ(texteEnNombre(nombreEnTexte(x)), x);
     EXPECT_EQ(nombreEnTexte(-1), "-1");

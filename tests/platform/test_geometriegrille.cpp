@@ -105,7 +105,9 @@ TEST(GeometrieGrille, EveryDevicePixelInViewBelongsToTheCellDrawnThereAndAPressT
             const GeometrieGrille::Cellule pressee = g.celluleAuTwips(t);
             ASSERT_EQ(pressee.row, cellule->row);
             ASSERT_EQ(pressee.col, cellule->col);
-            ASSERT_EQ(g.pixelAppareil(bordDuPixel(g, d)), d) << "device pixel " << d.x() << "," << d.y();
+            const QPoint pixel = g.pixelAppareil(bordDuPixel(g, d));
+            ASSERT_EQ(pixel, d) << "device pixel " << d.x() << "," << d.y() << " pressed on its edge is taken for "
+                                << pixel.x() << "," << pixel.y();
             const GeometrieGrille::Cellule auBord = g.celluleAuTwips(g.twipsAu(bordDuPixel(g, d)));
             ASSERT_EQ(auBord.row, cellule->row) << "device pixel " << d.x() << "," << d.y();
             ASSERT_EQ(auBord.col, cellule->col) << "device pixel " << d.x() << "," << d.y();
