@@ -4,6 +4,7 @@
 
 #include "board/Mots.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -19,7 +20,6 @@ public:
         , m_rows(rows)
         , m_cols(cols)
         , m_quoi(quoi)
-        , m_comptes(quoi == Quoi::Frontiere ? std::size_t(rows) : 0, inconnu)
     {
         for (const std::uint8_t code : vue.chiffres)
             m_chiffre[code] = code != VueCellules::couverte;
@@ -29,79 +29,117 @@ public:
     // way, both ends in.
     std::optional<int> dansLaLigne(int row, int de, int a) const
     {
-        if (m_quoi == Quoi::Frontiere && !comptesAutour(row))
-            return std::nullopt;
         const std::uint8_t* ligne = codes(row);
-        const int pas = de <= a ? 1 : -1;
-        for (int j = de; j != a + pas; j += pas) {
-            if (pas > 0) {
-                // The library's search for a byte, many cells at a time.
-                const void* p = std::memchr(ligne + j, VueCellules::couverte, std::size_t(a - j + 1));
-                if (!p)
-                    return std::nullopt;
-                j = int(static_cast<const std::uint8_t*>(p) - ligne);
-            } else if (ligne[j] != VueCellules::couverte) {
-                continue;
-            }
-            if (m_quoi == Quoi::Couverte || toucheUnCompte(row, j))
-                return j;
+        const int bas = std::min(de, a);
+        const int haut = std::max(de, a);
+        // The library's search for a byte, many cells at a time.
+        const void* premiere = std::memchr(ligne + bas, VueCellules::couverte, std::size_t(haut - bas + 1));
+        if (!premiere)
+            return std::nullopt;
+        if (m_quoi == Quoi::Couverte) {
+            if (de <= a)
+                return int(static_cast<const std::uint8_t*>(premiere) - ligne);
+            for (int j = de; j >= a; --j)
+                if (ligne[j] == VueCellules::couverte)
+                    return j;
+            return std::nullopt;
         }
-        return std::nullopt;
+        return auBordDesComptes(row, de, a);
     }
 
 private:
-    static constexpr signed char inconnu = -1;
-
     const std::uint8_t* codes(int row) const
     {
         return m_vue.codes + std::size_t(row) * std::size_t(m_cols);
     }
 
-    bool estCompte(int row, int col) const
+    // The columns of a row's uncovered counts, in order, kept for the rows
+    // around the one searched: a search goes down or up the board, and each
+    // row serves the one above, itself and the one below.
+    const std::vector<int>& comptes(int row) const
     {
-        return row >= 0 && row < m_rows && col >= 0 && col < m_cols && m_chiffre[codes(row)[col]];
-    }
-
-    bool toucheUnCompte(int row, int col) const
-    {
-        for (int i = row - 1; i <= row + 1; ++i)
-            for (int j = col - 1; j <= col + 1; ++j)
-                if ((i != row || j != col) && estCompte(i, j))
-                    return true;
-        return false;
-    }
-
-    // Whether the row holds an uncovered count, worked out once a search.
-    bool aDesComptes(int row) const
-    {
+        static const std::vector<int> aucun;
         if (row < 0 || row >= m_rows)
-            return false;
-        signed char& connu = m_comptes[std::size_t(row)];
-        if (connu == inconnu) {
+            return aucun;
+        Comptes& c = m_comptes[std::size_t(row % 3)];
+        if (c.row != row) {
+            c.row = row;
+            c.colonnes.clear();
             const std::uint8_t* ligne = codes(row);
-            connu = 0;
             int j = 0;
-            for (; j + 8 <= m_cols && !connu; j += 8)
+            // Covered cells are 0: a covered stretch is passed over eight
+            // cells at a time.
+            for (; j + 8 <= m_cols; j += 8)
                 if (huitOctets(ligne + j) != 0)
-                    for (int k = j; k < j + 8 && !connu; ++k)
-                        connu = m_chiffre[ligne[k]];
-            for (; j < m_cols && !connu; ++j)
-                connu = m_chiffre[ligne[j]];
+                    for (int k = j; k < j + 8; ++k)
+                        if (m_chiffre[ligne[k]])
+                            c.colonnes.push_back(k);
+            for (; j < m_cols; ++j)
+                if (m_chiffre[ligne[j]])
+                    c.colonnes.push_back(j);
         }
-        return connu != 0;
+        return c.colonnes;
     }
 
-    bool comptesAutour(int row) const
+    // The first covered cell between two columns of a row that touches a
+    // count: found from the counts of the three rows, a covered cell next
+    // to none of them is never looked at, however many there are.
+    std::optional<int> auBordDesComptes(int row, int de, int a) const
     {
-        return aDesComptes(row - 1) || aDesComptes(row) || aDesComptes(row + 1);
+        const std::vector<int>* listes[] = {&comptes(row - 1), &comptes(row), &comptes(row + 1)};
+        const std::uint8_t* ligne = codes(row);
+        const bool avant = de <= a;
+        // The counts of the three rows taken in order of column, either way.
+        std::array<std::size_t, 3> i{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::vector<int>& l = *listes[k];
+            i[k] = avant ? std::size_t(std::lower_bound(l.begin(), l.end(), de - 1) - l.begin())
+                         : std::size_t(std::upper_bound(l.begin(), l.end(), de + 1) - l.begin());
+        }
+        const auto suivant = [&]() -> std::optional<int> {
+            std::optional<int> meilleur;
+            std::size_t de_qui = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::vector<int>& l = *listes[k];
+                if (avant ? i[k] >= l.size() : i[k] == 0)
+                    continue;
+                const int c = avant ? l[i[k]] : l[i[k] - 1];
+                if (!meilleur || (avant ? c < *meilleur : c > *meilleur)) {
+                    meilleur = c;
+                    de_qui = k;
+                }
+            }
+            if (meilleur)
+                avant ? ++i[de_qui] : --i[de_qui];
+            return meilleur;
+        };
+        const int pas = avant ? 1 : -1;
+        // The next column not yet looked at: counts side by side share cells.
+        int vue = de;
+        while (const auto c = suivant()) {
+            const int premiere = avant ? std::max(*c - 1, vue) : std::min(*c + 1, vue);
+            const int derniere = avant ? std::min(*c + 1, a) : std::max(*c - 1, a);
+            if (avant ? premiere > a : premiere < a)
+                break;
+            for (int j = premiere; avant ? j <= derniere : j >= derniere; j += pas)
+                if (ligne[j] == VueCellules::couverte)
+                    return j;
+            vue = avant ? std::max(vue, derniere + 1) : std::min(vue, derniere - 1);
+        }
+        return std::nullopt;
     }
+
+    struct Comptes {
+        int row = -1;
+        std::vector<int> colonnes;
+    };
 
     const VueCellules& m_vue;
     int m_rows;
     int m_cols;
     Quoi m_quoi;
     std::array<bool, 256> m_chiffre{};
-    mutable std::vector<signed char> m_comptes;
+    mutable std::array<Comptes, 3> m_comptes;
 };
 
 } // namespace

@@ -13,8 +13,10 @@
 //
 // The search goes row by row from a cell, forward or back, and comes round
 // past the last cell to the first; the cell it starts from is never the
-// answer. Rows with nothing to find are passed over eight cells at a time,
-// so that a search over a huge board runs at the speed of memory.
+// answer. Covered cells are sought many at a time, and the frontier from
+// the counts around each row, never one covered cell after another: a
+// search over a huge board runs at about the speed of memory, even where
+// flags wall the counts off from millions of covered cells.
 namespace reperes {
 
 struct Case {

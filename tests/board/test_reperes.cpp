@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -129,6 +131,77 @@ TEST(Reperes, WideRowsAreSearchedWholeWhateverTheirWidth)
         EXPECT_EQ(p.cherche({2, cols - 1}, frontiere, avant), (Case{3, 0})) << cols;
         EXPECT_EQ(p.cherche({3, 0}, frontiere, arriere), (Case{2, cols - 1})) << cols;
         EXPECT_EQ(p.cherche({3, cols - 1}, couverte, avant), (Case{0, 0})) << cols;
+    }
+}
+
+// Flags between the counts and the covered cells: every row holds a count,
+// and the only covered cells beside one are far apart.
+TEST(Reperes, CountsWalledOffByFlagsAreNoFrontier)
+{
+    const Plateau p({"1F......",
+                     "1F......",
+                     "1F....1.",
+                     "1F......",
+                     "1F......"});
+    EXPECT_EQ(p.cherche({0, 0}, frontiere, avant), (Case{1, 5}));
+    EXPECT_EQ(p.cherche({1, 7}, frontiere, avant), (Case{2, 5}));
+    EXPECT_EQ(p.cherche({3, 7}, frontiere, avant), (Case{1, 5})) << "round the board";
+    EXPECT_EQ(p.cherche({1, 5}, frontiere, arriere), (Case{3, 7})) << "round backwards";
+    EXPECT_EQ(p.cherche({2, 7}, frontiere, arriere), (Case{2, 5}));
+}
+
+// Every answer on many small boards of every kind, beside the plainest
+// search there is: cell after cell in reading order, from the next one.
+TEST(Reperes, AnswersAsCellAfterCellWouldOnAnyBoard)
+{
+    const char etats[] = {'.', '.', '.', '1', '0', 'F', '#'};
+    std::uint32_t graine = 12345;
+    const auto hasard = [&](std::uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    for (int essai = 0; essai < 300; ++essai) {
+        const int rows = 1 + int(hasard(5));
+        const int cols = 1 + int(hasard(19));
+        std::vector<std::string> lignes(std::size_t(rows), std::string(std::size_t(cols), '.'));
+        // Boards from nearly all covered to nearly all uncovered.
+        const std::uint32_t part = 1 + hasard(6);
+        for (auto& ligne : lignes)
+            for (char& c : ligne)
+                c = hasard(7) < part ? etats[3 + hasard(4)] : '.';
+        const Plateau p(lignes);
+        const auto est = [&](int r, int c, Quoi quoi) {
+            if (lignes[std::size_t(r)][std::size_t(c)] != '.')
+                return false;
+            if (quoi == couverte)
+                return true;
+            for (int i = r - 1; i <= r + 1; ++i)
+                for (int j = c - 1; j <= c + 1; ++j)
+                    if (i >= 0 && i < rows && j >= 0 && j < cols
+                        && std::isdigit(lignes[std::size_t(i)][std::size_t(j)]))
+                        return true;
+            return false;
+        };
+        const int cases = rows * cols;
+        for (int depuis = 0; depuis < cases; ++depuis)
+            for (const Quoi quoi : {couverte, frontiere})
+                for (const Sens sens : {avant, arriere}) {
+                    std::optional<Case> attendue;
+                    for (int k = 1; k < cases && !attendue; ++k) {
+                        const int n = sens == avant ? (depuis + k) % cases : (depuis - k + cases) % cases;
+                        if (est(n / cols, n % cols, quoi))
+                            attendue = Case{n / cols, n % cols};
+                    }
+                    ASSERT_EQ(p.cherche({depuis / cols, depuis % cols}, quoi, sens), attendue)
+                        << "from (" << depuis / cols << ", " << depuis % cols << ") kind "
+                        << int(quoi) << " way " << int(sens) << " on\n"
+                        << [&] {
+                               std::string s;
+                               for (const auto& l : lignes)
+                                   s += l + "\n";
+                               return s;
+                           }();
+                }
     }
 }
 
