@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-QString cellules::mots(QStringView texte)
+QString cellules::mots(QStringView texte, bool gagnee)
 {
+    if (gagnee && texte == mineCachee)
+        texte = mine;
     const auto trouve = std::find_if(sens.begin(), sens.end(),
                                      [&](const Sens& s) { return s.texte == texte; });
     return trouve != sens.end() ? trouve->mots.toString() : texte.toString();
@@ -14,7 +16,7 @@ QString cellules::mots(QStringView texte)
 QString cellules::Description::nom(int row, int col, const QString& texte,
                                   const QString& bilan) const
 {
-    QString nom = m_gagnee && texte == mineCachee ? mots(mine) : mots(texte);
+    QString nom = mots(texte, m_gagnee);
     if (!bilan.isEmpty())
         nom += QStringLiteral(", ") + bilan;
     // Rows and columns counted from 1, as a player counts them.

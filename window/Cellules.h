@@ -81,8 +81,9 @@ inline bool decouverte(QStringView texte)
 }
 
 // The words for a cell's text; a text that is none of the game's is said as
-// it stands.
-QString mots(QStringView texte);
+// it stands. Once a game is won by uncovering, the mines still covered are
+// the ones the player avoided, not ones missed: said as mines.
+QString mots(QStringView texte, bool gagnee = false);
 
 // How the board's cells are described to a screen reader: the state first,
 // what a player listens for, then the place, which a player may turn off
@@ -99,8 +100,7 @@ public:
     // Whether each cell says its row and column, until the program ends.
     bool coordonnees() const { return m_coordonnees; }
     void setCoordonnees(bool dites) { m_coordonnees = dites; }
-    // Once a game is won by uncovering, the mines shown are the ones the
-    // player avoided, not ones missed.
+    // Whether the game on the board was won by uncovering.
     bool gagnee() const { return m_gagnee; }
     void setGagnee(bool gagnee) { m_gagnee = gagnee; }
 

@@ -48,7 +48,7 @@ QString motCourt(QStringView texte, bool gagnee)
 {
     if (cellules::chiffre(texte))
         return texte.toString();
-    return cellules::mots(gagnee && texte == cellules::mineCachee ? cellules::mine : texte);
+    return cellules::mots(texte, gagnee);
 }
 
 // Grouped only where it says less: "0, 0" is shorter than "2 fois 0".

@@ -75,17 +75,13 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
         return;
     }
     case clavier::Demande::FrontiereSuivante:
-        saute(reperes::Quoi::Frontiere, reperes::Sens::Suivante);
-        return;
+        return saute(reperes::Quoi::Frontiere, reperes::Sens::Suivante);
     case clavier::Demande::FrontierePrecedente:
-        saute(reperes::Quoi::Frontiere, reperes::Sens::Precedente);
-        return;
+        return saute(reperes::Quoi::Frontiere, reperes::Sens::Precedente);
     case clavier::Demande::CouverteSuivante:
-        saute(reperes::Quoi::Couverte, reperes::Sens::Suivante);
-        return;
+        return saute(reperes::Quoi::Couverte, reperes::Sens::Suivante);
     case clavier::Demande::CouvertePrecedente:
-        saute(reperes::Quoi::Couverte, reperes::Sens::Precedente);
-        return;
+        return saute(reperes::Quoi::Couverte, reperes::Sens::Precedente);
     }
 }
 
