@@ -324,17 +324,16 @@ private:
     // board exactly as drawn without it.
     enum class Cadre { Cache, Visible };
     Cadre m_cadre = Cadre::Cache;
-    // A press by a key is made when the key comes up, as a button's is: a
-    // screen reader hears the key go down on its own time and silences
-    // what it was saying for it, which would cut short a message box that
-    // the press had already opened.
-    struct PressionClavier {
+    // A press or a question by a key is made when the key comes up, as a
+    // button's is: a screen reader hears the key go down on its own time
+    // and silences what it was saying for it, which would cut short a
+    // message box that the press had already opened, or the answer to the
+    // question.
+    struct ToucheEnAttente {
         int key;
-        int row;
-        int col;
-        Bouton bouton;
+        clavier::Effet effet;
     };
-    std::optional<PressionClavier> m_pressionClavier;
+    std::optional<ToucheEnAttente> m_toucheEnAttente;
 
     Couleurs m_couleurs;
     QHash<QString, QPixmap> m_images;

@@ -55,24 +55,20 @@ void Grille::keyPressEvent(QKeyEvent* event)
     }
     switch (effet.geste) {
     case clavier::Geste::Deplace:
-        // Silence would sound like a key that went astray.
+        // Silence would sound like a key that went astray: the edge is
+        // said when the key comes up, once however long it was held.
         if (effet.position == clavier::Position{m_ligneClavier, m_colonneClavier})
-            emit bordAtteint();
+            m_toucheEnAttente = ToucheEnAttente{event->key(), effet};
         else
             placeClavier(effet.position.row, effet.position.col);
         break;
     // A key held down presses once, when it comes up: a flag must not
-    // flicker on and off.
+    // flicker on and off. A question is asked once too.
     case clavier::Geste::Decouvre:
     case clavier::Geste::Drapeau:
-        if (!event->isAutoRepeat())
-            m_pressionClavier = PressionClavier{
-                event->key(), effet.position.row, effet.position.col,
-                effet.geste == clavier::Geste::Decouvre ? Bouton::Gauche : Bouton::Droit};
-        break;
-    // Reading keys repeat as a held arrow does; each one is short.
     case clavier::Geste::Demande:
-        emit DemandeClavier(effet.demande);
+        if (!event->isAutoRepeat())
+            m_toucheEnAttente = ToucheEnAttente{event->key(), effet};
         break;
     case clavier::Geste::Aucun:
         break;
@@ -81,13 +77,19 @@ void Grille::keyPressEvent(QKeyEvent* event)
 
 void Grille::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat() || !m_pressionClavier || m_pressionClavier->key != event->key()) {
+    if (event->isAutoRepeat() || !m_toucheEnAttente || m_toucheEnAttente->key != event->key()) {
         QAbstractScrollArea::keyReleaseEvent(event);
         return;
     }
     event->accept();
-    const PressionClavier p = *std::exchange(m_pressionClavier, std::nullopt);
-    presseCellule(p.row, p.col, p.bouton);
+    const clavier::Effet effet = std::exchange(m_toucheEnAttente, std::nullopt)->effet;
+    if (effet.geste == clavier::Geste::Deplace)
+        emit bordAtteint();
+    else if (effet.geste == clavier::Geste::Demande)
+        emit DemandeClavier(effet.demande);
+    else
+        presseCellule(effet.position.row, effet.position.col,
+                      effet.geste == clavier::Geste::Decouvre ? Bouton::Gauche : Bouton::Droit);
 }
 
 void Grille::focusInEvent(QFocusEvent* event)
@@ -106,7 +108,7 @@ void Grille::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     // The key comes up elsewhere: it pressed nothing here.
-    m_pressionClavier.reset();
+    m_toucheEnAttente.reset();
     if (Rows() > 0 && Cols() > 0)
         redessineCellule(m_ligneClavier, m_colonneClavier);
 }

@@ -160,6 +160,60 @@ TEST_F(GrilleClavier, APressIsMadeWhenItsKeyComesUp)
     EXPECT_TRUE(presses.isEmpty()) << "the focus left the board in between";
 }
 
+// A question and the edge are answered when the key comes up, once however
+// long it is held: a screen reader silences itself when a key goes down,
+// later than the game hears it, and would cut the answer short.
+TEST_F(GrilleClavier, AQuestionAndTheEdgeAreAnsweredWhenTheKeyComesUpOnce)
+{
+    QSignalSpy demandes(&g, &Grille::DemandeClavier);
+    QSignalSpy bords(&g, &Grille::bordAtteint);
+    const auto reponses = [&] { return demandes.size() + bords.size(); };
+    const auto repete = [&](QEvent::Type type, int key) {
+        QKeyEvent repetee(type, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&g, &repetee);
+    };
+    struct Cas {
+        const char* nom;
+        int key;
+        clavier::Position depuis;
+        QSignalSpy* attendu;
+    };
+    const Cas cas[] = {
+        {"Up on the top row", Qt::Key_Up, {0, 2}, &bords},
+        {"Right held from beside the edge", Qt::Key_Right, {3, 3}, &bords},
+        {"L, a row read", Qt::Key_L, {3, 2}, &demandes},
+    };
+    for (const Cas& c : cas) {
+        g.placeClavier(c.depuis.row, c.depuis.col);
+        demandes.clear();
+        bords.clear();
+        QTest::keyPress(&g, Qt::Key(c.key));
+        repete(QEvent::KeyRelease, c.key);
+        repete(QEvent::KeyPress, c.key);
+        repete(QEvent::KeyRelease, c.key);
+        repete(QEvent::KeyPress, c.key);
+        EXPECT_EQ(reponses(), 0) << c.nom << ": while the key is down";
+        QTest::keyRelease(&g, Qt::Key(c.key));
+        EXPECT_EQ(c.attendu->size(), 1) << c.nom;
+        EXPECT_EQ(reponses(), 1) << c.nom;
+        QTest::keyRelease(&g, Qt::Key(c.key));
+        EXPECT_EQ(reponses(), 1) << c.nom << ": once";
+    }
+    ASSERT_EQ(demandes.size(), 1);
+    EXPECT_EQ(demandes.first()[0].value<clavier::Demande>(), clavier::Demande::Ligne);
+
+    g.placeClavier(0, 0);
+    demandes.clear();
+    bords.clear();
+    for (const int key : {int(Qt::Key_L), int(Qt::Key_Left)}) {
+        QTest::keyPress(&g, Qt::Key(key));
+        g.clearFocus();
+        g.setFocus();
+        QTest::keyRelease(&g, Qt::Key(key));
+    }
+    EXPECT_EQ(reponses(), 0) << "the focus left the board in between";
+}
+
 TEST_F(GrilleClavier, AGridThatTakesNoPressesStillMovesTheKeys)
 {
     g.setAccepteLesPressions(false);
