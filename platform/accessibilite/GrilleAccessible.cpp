@@ -167,7 +167,12 @@ void GrilleAccessible::signale(const QString& texte)
     if (!ecoutee())
         return;
 #ifdef VOD_ANNONCES_QT
-    QAccessibleAnnouncementEvent event(grille(), texte);
+    // Said by the cell under the keys, where the screen reader is: Orca
+    // drops as spam a second message from elsewhere in the program within
+    // a tenth of a second of the one before, but never one from what has
+    // its focus, and a player may well ask two things in a row.
+    QAccessibleInterface* cellule = focusChild();
+    QAccessibleAnnouncementEvent event(cellule ? cellule : static_cast<QAccessibleInterface*>(this), texte);
     annonce(&event);
 #else
     // Renamed first, and said so: a screen reader that keeps the names it

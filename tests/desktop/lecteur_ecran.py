@@ -63,6 +63,30 @@ def ecoute(speech, manager_module, ecrit):
         enveloppe(manager_module.SpeechAndVerbosityManager, "interrupt_speech", lambda *_, **__: COUPURE)
 
 
+def signale_pertes(event_manager):
+    """Says on the error output each announcement of the game's that Orca
+    lets go unsaid, and by which of its rules, so that a test that did not
+    hear one tells why: spam filters drop an event of a kind seen from the
+    same program a moment before, or one that a newer one makes stale."""
+    classe = event_manager.EventManager
+
+    def perte(nom, perdu):
+        origine = getattr(classe, nom, None)
+        if origine is None:
+            return
+
+        def regle(self, event, *args, **kwargs):
+            resultat = origine(self, event, *args, **kwargs)
+            if event.type.startswith("object:announcement") and perdu(resultat):
+                print("lecteur_ecran: Orca dropped the announcement %r (%s)" % (event.any_data, nom),
+                      file=sys.stderr, flush=True)
+            return resultat
+        setattr(classe, nom, regle)
+    perte("_ignore", bool)
+    perte("_is_obsoleted_by", bool)
+    perte("_should_process_event", lambda r: not r)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("paroles", help="file that receives one line per utterance")
@@ -85,6 +109,9 @@ def main():
         from orca import speech_and_verbosity_manager
     except ImportError:
         speech_and_verbosity_manager = None
+
+    from orca import event_manager
+    signale_pertes(event_manager)
 
     sortie = open(args.paroles, "w", encoding="utf-8", buffering=1)
     # One utterance, one line, whatever breaks a text holds.

@@ -313,8 +313,6 @@ class Joueur:
         self.voyant = 0
         self.ici_voyant = (0, 0)
         self.gains = []
-        # Readings asked again, having gone unheard.
-        self.relectures = 0
 
     # -- hands -----------------------------------------------------------
     def avant_touche(self):
@@ -609,17 +607,9 @@ class Joueur:
         colonnes = self.carte.colonnes
         for ligne in lignes:
             self.va((ligne, c))
-            for essai in range(3):
-                self.touche("l")
-                try:
-                    dit = self.oreille.attend(lambda t: len(cases_dites(t) or ()) == colonnes,
-                                              "row %d read" % (ligne + 1), 2)
-                    break
-                except Echec as e:
-                    print("   L unheard (%s); again" % e)
-                    self.relectures += 1
-            else:
-                raise Echec("L three times without row %d read" % (ligne + 1))
+            self.touche("l")
+            dit = self.oreille.attend(lambda t: len(cases_dites(t) or ()) == colonnes,
+                                      "row %d read" % (ligne + 1))
             for col, texte in enumerate(cases_dites(dit[-1])):
                 self.entendu((ligne, col), texte)
 
@@ -696,7 +686,6 @@ class Joueur:
         for titre, touches, mots, voyant in self.gains:
             print("win %s: %d keys by ear, %d words heard; %d keys by eye; %.2f times" %
                   (titre, touches, mots, voyant, touches / voyant))
-        print("rows asked again, unheard: %d" % self.relectures)
         print("in %.0f s" % (time.monotonic() - self.debut))
 
 

@@ -587,12 +587,27 @@ TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
     evenements.clear();
     g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
 #ifdef VOD_ANNONCES_QT
-    // Said as an announcement, where the player is.
-    const auto annonces = du(QAccessible::Announcement);
+    // Said as an announcement, by the board while it has no focus, and by
+    // the cell under the keys once it has: a screen reader takes what the
+    // object it is on says for no spam, however quickly it comes.
+    auto annonces = du(QAccessible::Announcement);
     ASSERT_EQ(annonces.size(), 1u);
     EXPECT_EQ(annonces[0].message, "7 mines restantes, 157 secondes");
     EXPECT_EQ(annonces[0].cible, iface);
     EXPECT_TRUE(du(QAccessible::ObjectShow).empty());
+
+    activeFenetre(g);
+    g.setFocus();
+    g.placeClavier(2, 3);
+    QCoreApplication::processEvents();
+    evenements.clear();
+    g.signale(QStringLiteral("3 couvertes, 2 fois 1"));
+    g.signale(QStringLiteral("bord"));
+    annonces = du(QAccessible::Announcement);
+    ASSERT_EQ(annonces.size(), 2u);
+    for (const auto& a : annonces)
+        EXPECT_EQ(a.cible, table(g)->cellAt(2, 3)) << a.message.toStdString();
+    EXPECT_EQ(annonces[1].message, "bord");
 #else
     // Renamed, and said so, before it shows: a reader that keeps the names
     // it has read would otherwise say the first message forever.
