@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -295,8 +294,8 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
         ASSERT_EQ(presses.size(), 1) << action.toStdString();
         const auto args = presses.takeFirst();
         EXPECT_EQ(args[0].toInt(), bouton);
-        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / twips::parCase, 100) << "column";
-        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / twips::parCase, 150) << "row";
+        EXPECT_EQ(twips::caseAuTwips(args[2].toFloat()), 100) << "column";
+        EXPECT_EQ(twips::caseAuTwips(args[3].toFloat()), 150) << "row";
     }
 
     actions->doAction("Ouvrir");
