@@ -5,7 +5,7 @@
 #include "tests/fakes/Fakes.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
+#include "platform/grille/TaillePartie.h"
 #include "bench/Processus.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
@@ -97,12 +97,7 @@ std::unique_ptr<Grille> grilleEcran(int n)
     g->setRows(n);
     g->setCols(n);
     g->Clear();
-    for (int i = 0; i < n; ++i)
-        g->setRowHeight(i, twips::parCase);
-    for (int j = 0; j < n; ++j)
-        g->setColWidth(j, twips::parCase);
-    g->setWidth(float(n * twips::parCase + twips::parCase));
-    g->setHeight(float(n * twips::parCase + twips::parCase));
+    dimensionnePourPartie(*g);
     // The view itself 1920 x 1080, scroll bars beside it.
     const QSize barres(g->verticalScrollBar()->sizeHint().width(),
                        g->horizontalScrollBar()->sizeHint().height());

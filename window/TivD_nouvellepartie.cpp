@@ -6,7 +6,7 @@
 #include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
+#include "platform/grille/TaillePartie.h"
 #include "window/Paroles.h"
 
 #include <QAction>
@@ -98,14 +98,8 @@ TivD::Depart TivD::initt()
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 
     // Rows, Cols and Clear, over the storage made above.
-    const Terrain& terrain = m_module.terrain;
     grille->adopteCellules(std::move(partie->cellules));
-    for (int i = 0; i <= terrain.UBound1(); ++i)
-        grille->setRowHeight(i, twips::parCase);
-    for (int j = 0; j <= terrain.UBound2(); ++j)
-        grille->setColWidth(j, twips::parCase);
-    grille->setWidth(float(std::int32_t(grille->Cols()) * twips::parCase + twips::parCase));
-    grille->setHeight(float(std::int32_t(grille->Rows()) * twips::parCase + twips::parCase));
+    dimensionnePourPartie(*grille);
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
+#include "platform/grille/TaillePartie.h"
 #include "window/Cellules.h"
 
 // A grid of rows x cols cells of a board's size, sized and shown the way a
@@ -16,11 +16,6 @@ inline void dimensionne(Grille& g, int rows, int cols)
     g.setRows(rows);
     g.setCols(cols);
     g.Clear();
-    for (int i = 0; i < rows; ++i)
-        g.setRowHeight(i, twips::parCase);
-    for (int j = 0; j < cols; ++j)
-        g.setColWidth(j, twips::parCase);
-    g.setWidth(float(cols * twips::parCase + twips::parCase));
-    g.setHeight(float(rows * twips::parCase + twips::parCase));
+    dimensionnePourPartie(g);
     g.show();
 }
