@@ -24,6 +24,15 @@
 
 namespace {
 
+// The cells described as the game describes them: what a screen reader
+// hears of the board is checked word for word.
+const cellules::Description descriptionDuJeu;
+
+void dimensionneDuJeu(Grille& g, int rows, int cols)
+{
+    dimensionne(g, rows, cols, descriptionDuJeu);
+}
+
 void ecrit(Grille& g, int row, int col, const QString& texte)
 {
     g.setRow(row);
@@ -101,7 +110,7 @@ struct GrilleAccessibleLecteurEcran : ::testing::Test {
 TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 {
     Grille g;
-    dimensionne(g, 5, 7);
+    dimensionneDuJeu(g, 5, 7);
     ecrit(g, 4, 6, "8");
     ecrit(g, 0, 1, "$");
     ecrit(g, 2, 3, "@");
@@ -156,7 +165,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
 {
     Grille g;
-    dimensionne(g, 2, 3);
+    dimensionneDuJeu(g, 2, 3);
     QAccessibleTableInterface* t = table(g);
     const std::pair<const char*, const char*> etats[] = {
         {"", "couverte"},
@@ -206,7 +215,7 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
         }
     } sobre;
     Grille g;
-    dimensionne(g, 3, 4);
+    dimensionneDuJeu(g, 3, 4);
     ecrit(g, 2, 1, "7");
     QSignalSpy presses(&g, &Grille::MouseDown);
 
@@ -250,7 +259,7 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
 TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
 {
     Grille g;
-    dimensionne(g, 6, 8);
+    dimensionneDuJeu(g, 6, 8);
     ecrit(g, 5, 7, "3"); // the current cell, elsewhere
     g.placeClavier(2, 3);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
@@ -277,7 +286,7 @@ TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
 TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
 {
     Grille g;
-    dimensionne(g, 200, 120);
+    dimensionneDuJeu(g, 200, 120);
     g.setPlaceMax(QSize(300, 200));
     g.montreCellule(150, 100); // scrolled: the press is still in cell twips
     QSignalSpy presses(&g, &Grille::MouseDown);
@@ -308,7 +317,7 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
 TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
 {
     Grille g;
-    dimensionne(g, 4, 4);
+    dimensionneDuJeu(g, 4, 4);
     QAccessibleTableInterface* t = table(g);
     ASSERT_TRUE(t);
 
@@ -339,7 +348,7 @@ TEST(GrilleAccessible, CellsGoWithTheGrid)
     QAccessible::Id id = 0;
     {
         Grille g;
-        dimensionne(g, 3, 3);
+        dimensionneDuJeu(g, 3, 3);
         id = QAccessible::uniqueId(table(g)->cellAt(2, 2));
         ASSERT_TRUE(QAccessible::accessibleInterface(id));
     }
@@ -349,7 +358,7 @@ TEST(GrilleAccessible, CellsGoWithTheGrid)
 TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
 {
     Grille g;
-    dimensionne(g, 200, 200);
+    dimensionneDuJeu(g, 200, 200);
     g.setPlaceMax(QSize(300, 200));
     QAccessibleTableInterface* t = table(g);
     EXPECT_FALSE(t->cellAt(0, 0)->state().offscreen);
@@ -362,7 +371,7 @@ TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
 TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     QAccessibleTableInterface* t = table(g);
     QAccessibleInterface* connue = t->cellAt(3, 4);
     evenements.clear();
@@ -378,7 +387,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
 TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     ASSERT_TRUE(g.hasFocus());
@@ -421,7 +430,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
 TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     QAccessibleTableInterface* t = table(g);
@@ -476,10 +485,10 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
 TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     evenements.clear();
-    dimensionne(g, 16, 16);
+    dimensionneDuJeu(g, 16, 16);
     const auto changes = du(QAccessible::TableModelChanged);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().cible, iface);
@@ -489,7 +498,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
 {
     Grille g;
-    dimensionne(g, 3, 3);
+    dimensionneDuJeu(g, 3, 3);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     EXPECT_FALSE(iface->state().readOnly);
     evenements.clear();
@@ -505,7 +514,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo
 TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     g.placeClavier(3, 4);
@@ -541,7 +550,7 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
 TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
 {
     Grille g;
-    dimensionne(g, 4, 5);
+    dimensionneDuJeu(g, 4, 5);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     evenements.clear();
     g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
@@ -575,7 +584,7 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
     // still has it, and a screen reader told of the cell then would drop it
     // for the box. The cell, with what the press opened, comes after.
     Grille g;
-    dimensionne(g, 1, 3);
+    dimensionneDuJeu(g, 1, 3);
     activeFenetre(g);
     g.setFocus();
     QCoreApplication::processEvents();
