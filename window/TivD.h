@@ -155,8 +155,10 @@ private:
         std::array<QAction* TivD::*, 3> effacees;
     };
     static const std::array<Marque, 4> s_marques;
-    // A level's command: its mark alone set and its level chosen.
+    // A level's mark alone set, cleared and set in its command's order,
+    // and its level chosen.
     void marqueNiveau(std::int16_t niveau);
+    // A fixed level's command: its mark, then its new game.
     void changeNiveau(std::int16_t niveau);
     // initt for a command; when it is refused, puts back what the command
     // changed and then tells the player that the game goes on.
