@@ -86,8 +86,10 @@ def pixels_ecran():
 
 
 def fenetre_visible(titre):
-    """The X window of that title once the server shows it, or ""."""
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(titre) + "$"],
+    """The X window of that title once the server shows it, or "". The
+    title is read as a pattern: the game's titles hold no sign that means
+    anything in one."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + titre + "$"],
                        capture_output=True, text=True)
     return r.stdout.strip()
 
