@@ -12,6 +12,7 @@
 // beyond the grid's own byte a cell that it writes.
 #include "bench/Accessibilite.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
@@ -36,11 +37,7 @@ struct Partie : JeuFactice {
     // A board of cote x cote cells, with one mine at its centre or none.
     Partie(int cote, bool mineAuCentre)
     {
-        module.persolignes = std::int16_t(cote);
-        module.persocolonnes = std::int16_t(cote);
-        module.persomines = -1; // none placed: the mine below is ours
-        fenetre.easy->setChecked(false);
-        fenetre.perso->setChecked(true);
+        choisitPerso(module, fenetre, cote, cote, -1); // the mine below is ours
         fenetre.Form_Load();
         fenetre.show();
         fenetre.grille->setFocus();

@@ -3,9 +3,10 @@
 // A whole new game in the window (board, grid and window sizes), and
 // painting a screenful of the grid, offscreen.
 #include "tests/fakes/Fakes.h"
+#include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
+#include "platform/grille/TaillePartie.h"
 #include "bench/Processus.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The window of tests/fakes/JeuFactice.h but for the memory left, which
+// this window asks the machine as the game does before each new game: a
+// new game's time is measured with what the game pays for.
 struct Fenetre {
     GenerateurHorloge generateur{42};
     Module1 module{generateur};
@@ -33,11 +37,7 @@ struct Fenetre {
 
     void niveauPerso(int rows, int cols, int mines)
     {
-        module.persolignes = std::int16_t(rows);
-        module.persocolonnes = std::int16_t(cols);
-        module.persomines = std::int16_t(mines);
-        tivd.easy->setChecked(false);
-        tivd.perso->setChecked(true);
+        choisitPerso(module, tivd, rows, cols, mines);
     }
     void niveauFacile()
     {
@@ -97,12 +97,7 @@ std::unique_ptr<Grille> grilleEcran(int n)
     g->setRows(n);
     g->setCols(n);
     g->Clear();
-    for (int i = 0; i < n; ++i)
-        g->setRowHeight(i, twips::parCase);
-    for (int j = 0; j < n; ++j)
-        g->setColWidth(j, twips::parCase);
-    g->setWidth(float(n * twips::parCase + twips::parCase));
-    g->setHeight(float(n * twips::parCase + twips::parCase));
+    dimensionnePourPartie(*g);
     // The view itself 1920 x 1080, scroll bars beside it.
     const QSize barres(g->verticalScrollBar()->sizeHint().width(),
                        g->horizontalScrollBar()->sizeHint().height());

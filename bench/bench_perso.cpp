@@ -9,6 +9,7 @@
 // the phase's own high-water mark (the process's resident size included).
 #include "bench/Accessibilite.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
 #include "board/Module1.h"
@@ -45,11 +46,7 @@ struct Partie : JeuFactice {
 
     void geante(std::int16_t mines)
     {
-        module.persolignes = cote;
-        module.persocolonnes = cote;
-        module.persomines = mines;
-        fenetre.easy->setChecked(false);
-        fenetre.perso->setChecked(true);
+        choisitPerso(module, fenetre, cote, cote, mines);
         fenetre.initt();
     }
 };

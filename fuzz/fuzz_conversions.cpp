@@ -19,6 +19,7 @@
 #include "platform/services/Conversions.h"
 #include "fuzz/Faute.h"
 #include "fuzz/Litteral.h"
+#include "tests/outils/Arrondi.h"
 
 #include <QString>
 
@@ -90,20 +91,6 @@ bool decimalSimple(const QString& t, bool entier)
             return false;
     }
     return i == t.size();
-}
-
-// Rounded to the nearest integer, a half to the even one; none outside
-// 16 bits.
-std::optional<std::int16_t> arrondi16(double x)
-{
-    const double bas = std::floor(x);
-    const double reste = x - bas;
-    double r = bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0))
-        r = bas + 1;
-    if (r < -32768 || r > 32767)
-        return std::nullopt;
-    return std::int16_t(r);
 }
 
 void verifieNombre(double x)

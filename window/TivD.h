@@ -134,7 +134,7 @@ private:
     // level, the custom level's values, the clock), kept to be put back
     // when the new game cannot be built.
     struct Reprise {
-        std::array<bool, 4> marques;
+        std::array<bool, 4> marques; // in the order of s_marques
         std::int16_t niveau;
         std::int16_t persolignes;
         std::int16_t persocolonnes;
@@ -144,6 +144,22 @@ private:
     };
     Reprise retiens() const;
     void reprends(const Reprise& avant);
+
+    // The level menu's marks, in the menu's order, which is also the order
+    // in which initt reads them (the last one set wins) and Reprise keeps
+    // them. Each level's command clears the other marks in its own order,
+    // which whoever follows the marks sees, then sets its own.
+    struct Marque {
+        QAction* TivD::*item;
+        std::int16_t niveau;
+        std::array<QAction* TivD::*, 3> effacees;
+    };
+    static const std::array<Marque, 4> s_marques;
+    // A level's mark alone set, cleared and set in its command's order,
+    // and its level chosen.
+    void marqueNiveau(std::int16_t niveau);
+    // A fixed level's command: its mark, then its new game.
+    void changeNiveau(std::int16_t niveau);
     // initt for a command; when it is refused, puts back what the command
     // changed and then tells the player that the game goes on.
     void demarre(const Reprise& avant);

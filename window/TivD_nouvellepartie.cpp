@@ -6,7 +6,7 @@
 #include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
+#include "platform/grille/TaillePartie.h"
 #include "window/Paroles.h"
 
 #include <QAction>
@@ -64,17 +64,12 @@ void TivD::icon_Click()
 
 TivD::Depart TivD::initt()
 {
-    // Independent tests: with several marks the last one in this order wins,
-    // with none the level stays as it was.
+    // Independent tests: with several marks the last one set wins, with
+    // none the level stays as it was.
     const std::int16_t niveauAvant = m_module.typeniveau;
-    if (easy->isChecked())
-        m_module.typeniveau = Module1::facile;
-    if (medium->isChecked())
-        m_module.typeniveau = Module1::intermediaire;
-    if (hard->isChecked())
-        m_module.typeniveau = Module1::difficile;
-    if (perso->isChecked())
-        m_module.typeniveau = Module1::perso;
+    for (const Marque& m : s_marques)
+        if ((this->*m.item)->isChecked())
+            m_module.typeniveau = m.niveau;
 
     // The new game is built whole before anything of the game in progress
     // changes: on a machine without room for it, that game goes on exactly
@@ -103,14 +98,8 @@ TivD::Depart TivD::initt()
     nbmine->setText(conversions::entierEnTexte(m_module.totalmines));
 
     // Rows, Cols and Clear, over the storage made above.
-    const Terrain& terrain = m_module.terrain;
     grille->adopteCellules(std::move(partie->cellules));
-    for (int i = 0; i <= terrain.UBound1(); ++i)
-        grille->setRowHeight(i, twips::parCase);
-    for (int j = 0; j <= terrain.UBound2(); ++j)
-        grille->setColWidth(j, twips::parCase);
-    grille->setWidth(float(std::int32_t(grille->Cols()) * twips::parCase + twips::parCase));
-    grille->setHeight(float(std::int32_t(grille->Rows()) * twips::parCase + twips::parCase));
+    dimensionnePourPartie(*grille);
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);
@@ -130,7 +119,10 @@ void TivD::attendsPagesPretes()
 
 TivD::Reprise TivD::retiens() const
 {
-    return {{easy->isChecked(), medium->isChecked(), hard->isChecked(), perso->isChecked()},
+    std::array<bool, 4> marques{};
+    for (std::size_t i = 0; i < s_marques.size(); ++i)
+        marques[i] = (this->*s_marques[i].item)->isChecked();
+    return {marques,
             m_module.typeniveau,
             m_module.persolignes,
             m_module.persocolonnes,
@@ -141,10 +133,8 @@ TivD::Reprise TivD::retiens() const
 
 void TivD::reprends(const Reprise& avant)
 {
-    easy->setChecked(avant.marques[0]);
-    medium->setChecked(avant.marques[1]);
-    hard->setChecked(avant.marques[2]);
-    perso->setChecked(avant.marques[3]);
+    for (std::size_t i = 0; i < s_marques.size(); ++i)
+        (this->*s_marques[i].item)->setChecked(avant.marques[i]);
     m_module.typeniveau = avant.niveau;
     m_module.persolignes = avant.persolignes;
     m_module.persocolonnes = avant.persocolonnes;

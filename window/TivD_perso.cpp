@@ -14,13 +14,9 @@ void TivD::perso_Click()
     // The mark, the clock and the custom values the player confirms come
     // back as they were if the board they ask for cannot be built.
     const Reprise avant = retiens();
-    easy->setChecked(false);
-    medium->setChecked(false);
-    hard->setChecked(false);
-    perso->setChecked(true);
+    marqueNiveau(Module1::perso);
     timerr->setText(conversions::entierEnTexte(0));
     Timerdem.setEnabled(false);
-    m_module.typeniveau = Module1::perso;
 
     // Built afresh at each opening and gone once it closes, so it always
     // opens on its defaults. Centred on this window, its parent.

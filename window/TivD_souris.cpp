@@ -12,35 +12,18 @@
 
 #include <QLabel>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-
 const QString texteGagne = QStringLiteral("TU ES L'ELU !");
-
-// A position in twips to a row or column index: rounded half to even, then
-// whole cells counted. Only a platform quirk gives a negative position; it
-// counts as the first cell. Far past the board the index is capped before
-// it could overflow, and the caller brings it back to the last cell.
-std::int32_t indexAuTwips(float twips)
-{
-    double t = twips;
-    if (!(t > 0)) // also NaN
-        t = 0;
-    t = std::min(t, 2.0e9);
-    return std::int32_t(std::nearbyint(t)) / twips::parCase;
-}
 
 } // namespace
 
 void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
 {
-    std::int32_t row = indexAuTwips(Y);
+    std::int32_t row = twips::caseAuTwips(Y);
     if (!(row < grille->Rows() - 1))
         row = grille->Rows() - 1;
-    std::int32_t col = indexAuTwips(X);
+    std::int32_t col = twips::caseAuTwips(X);
     if (!(col < grille->Cols() - 1))
         col = grille->Cols() - 1;
 

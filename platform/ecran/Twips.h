@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -46,6 +47,20 @@ inline std::int64_t bordAppareil(std::int64_t t, double ratio)
     while (auPixelAppareil(d, ratio) < t)
         ++d;
     return d;
+}
+
+// The row or column of the game's board at a press's position in twips:
+// rounded half to even, then whole cells counted. Only a platform quirk
+// gives a negative position; it counts as the first cell. Far past the
+// board the index is capped before it could overflow, and the caller brings
+// it back to the last cell.
+inline std::int32_t caseAuTwips(float t)
+{
+    double d = t;
+    if (!(d > 0)) // also NaN
+        d = 0;
+    d = std::min(d, 2.0e9);
+    return static_cast<std::int32_t>(std::nearbyint(d)) / parCase;
 }
 
 // A length in twips as pixels, to the nearest pixel.

@@ -40,6 +40,17 @@ int compteMines(const Terrain& t)
     return n;
 }
 
+// A new game's board for the level and the custom values a player chose,
+// sized and not yet mined.
+void dimensionne(Module1& m, std::int16_t niveau, std::int16_t lignes, std::int16_t colonnes, std::int16_t mines)
+{
+    m.typeniveau = niveau;
+    m.persolignes = lignes;
+    m.persocolonnes = colonnes;
+    m.persomines = mines;
+    m.dimterrain(m.terrain, niveau);
+}
+
 // Every cell that is no mine holds the number of mines around it.
 void verifieComptes(const Terrain& t)
 {
@@ -62,12 +73,7 @@ TEST_P(Module1TailleNiveau, BuildsTheLevelsBoardWithItsMines)
     const Cas& cas = GetParam();
     GenerateurHorloge generateur(42);
     Module1 m(generateur);
-    m.typeniveau = cas.niveau;
-    m.persolignes = cas.lignes;
-    m.persocolonnes = cas.colonnes;
-    m.persomines = cas.mines;
-
-    m.dimterrain(m.terrain, m.typeniveau);
+    dimensionne(m, cas.niveau, cas.lignes, cas.colonnes, cas.mines);
     EXPECT_EQ(m.terrain.UBound1(), cas.rowsAttendus - 1);
     EXPECT_EQ(m.terrain.UBound2(), cas.colsAttendus - 1);
 
@@ -103,11 +109,7 @@ TEST(Module1Posemines, ReplaysRowThenColumnAndCountsNeighbours)
     // 8 then column 8.
     GenerateurRejoue gen;
     Module1 m(gen);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 9;
-    m.persocolonnes = 9;
-    m.persomines = 1;
-    m.dimterrain(m.terrain, Module1::perso);
+    dimensionne(m, Module1::perso, 9, 9, 1);
     gen.ajoute({8.5 / 9, 8.5 / 9});
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.terrain(8, 8), -1);
@@ -125,11 +127,7 @@ TEST(Module1Posemines, RedrawsBothCoordinatesOnAMineAndKeepsNeighbouringMines)
     // column are both drawn anew: (1,1).
     GenerateurRejoue gen({0.0, 0.0, 0.0, 0.0, 0.5, 1.5 / 9});
     Module1 m(gen);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 3;
-    m.persocolonnes = 9;
-    m.persomines = 2;
-    m.dimterrain(m.terrain, Module1::perso);
+    dimensionne(m, Module1::perso, 3, 9, 2);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(gen.tires(), 6u);
     EXPECT_EQ(m.terrain(0, 0), -1);
@@ -144,11 +142,7 @@ TEST(Module1Posemines, ValueJustBelowOneStaysOnTheBoard)
 {
     GenerateurRejoue gen({0.99999999999999989, 0.99999999999999989});
     Module1 m(gen);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 32767;
-    m.persocolonnes = 3;
-    m.persomines = 1;
-    m.dimterrain(m.terrain, Module1::perso);
+    dimensionne(m, Module1::perso, 32767, 3, 1);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.terrain(32766, 2), -1);
 }
@@ -157,11 +151,7 @@ TEST(Module1Posemines, NegativeCountPlacesNothingAndDrawsNothing)
 {
     GenerateurRejoue gen;
     Module1 m(gen);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 4;
-    m.persocolonnes = 4;
-    m.persomines = -7;
-    m.dimterrain(m.terrain, Module1::perso);
+    dimensionne(m, Module1::perso, 4, 4, -7);
     m.posemines(m.terrain, m.totalmines);
     EXPECT_EQ(m.totalmines, -7);
     EXPECT_EQ(gen.tires(), 0u);
@@ -172,11 +162,7 @@ TEST(Module1Dimterrain, NewBoardKeepsNothingOfTheOldOne)
 {
     GenerateurHorloge gen(7);
     Module1 m(gen);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 6;
-    m.persocolonnes = 6;
-    m.persomines = 36;
-    m.dimterrain(m.terrain, Module1::perso);
+    dimensionne(m, Module1::perso, 6, 6, 36);
     m.posemines(m.terrain, m.totalmines);
     ASSERT_EQ(compteMines(m.terrain), 36);
     m.dimterrain(m.terrain, Module1::perso);
@@ -202,11 +188,7 @@ TEST(Module1Preconditions, RefuseWhatCannotBeBuiltAndKeepTheBoard)
     EXPECT_EQ(&m.terrain, avant);
     EXPECT_EQ(m.terrain(0, 0), coin);
 
-    m.persolignes = 3;
-    m.persocolonnes = 3;
-    m.persomines = 10;
-    m.dimterrain(m.terrain, Module1::perso);
-    m.typeniveau = Module1::perso;
+    dimensionne(m, Module1::perso, 3, 3, 10);
     EXPECT_THROW(m.posemines(m.terrain, m.totalmines), std::invalid_argument);
     EXPECT_EQ(compteMines(m.terrain), 0) << "nothing placed before the refusal";
 }
@@ -229,15 +211,11 @@ TEST_P(Module1Uniformite, EverySetOfMinesIsEquallyLikely)
         double Rnd() override { return g.Rnd(); }
     } fixe(gen);
     Module1 m(fixe);
-    m.typeniveau = Module1::perso;
-    m.persolignes = 1;
-    m.persocolonnes = std::int16_t(cellules);
-    m.persomines = std::int16_t(mines);
 
     std::map<std::uint64_t, int> vus;
     const int tirages = 30000;
     for (int i = 0; i < tirages; ++i) {
-        m.dimterrain(m.terrain, Module1::perso);
+        dimensionne(m, Module1::perso, 1, std::int16_t(cellules), std::int16_t(mines));
         m.posemines(m.terrain, m.totalmines);
         std::uint64_t masque = 0;
         for (int c = 0; c < cellules; ++c)

@@ -77,6 +77,47 @@ def attend(quoi, description, delai=10.0, pas=0.05):
         time.sleep(pas)
 
 
+def pixels_ecran():
+    """The X server's whole screen as an 8-bit PPM, nothing but its size
+    and pixels: two of them are the same only when nothing on the screen
+    changed between them."""
+    return subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                          capture_output=True).stdout
+
+
+def fenetre_visible(titre):
+    """The X window of that title once the server shows it, or "". The
+    title is read as a pattern: the game's titles hold no sign that means
+    anything in one."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + titre + "$"],
+                       capture_output=True, text=True)
+    return r.stdout.strip()
+
+
+def place_fenetre_x(id_x):
+    """Where the X server has a window's client area: x, y, width, height."""
+    infos = sortie("xwininfo", "-id", id_x)
+    return tuple(int(infos.split(cle)[1].split()[0]) for cle in
+                 ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"))
+
+
+def attend_ecran(description, avant=None, pret=None, delai=10.0):
+    """Waits until what an action changed is drawn whole: two screenshots
+    in a row the same, unlike `avant` (the pixels before the action) when
+    given, and `pret(pixels)` true of them when given. A window is drawn
+    when the program gets to it, later on a loaded machine; a blinking text
+    cursor only makes this take another look. Returns the pixels."""
+    dernier = [None]
+
+    def pose():
+        pixels = pixels_ecran()
+        fini = pixels == dernier[0] and pixels != avant and (pret is None or pret(pixels))
+        dernier[0] = pixels
+        return pixels if fini else None
+
+    return attend(pose, description, delai)
+
+
 def termine(processus):
     """Stops a helper process we started (a screen reader, a compositor):
     asked first, killed if it does not go within ten seconds."""
@@ -194,9 +235,7 @@ class Jeu:
         self.fenetre = attend(lambda: next(self.b.fenetres({self.b.at.ROLE_FRAME}, TITRE), None), "the accessible window")
 
     def _fenetre_x(self):
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TITRE + "$"],
-                           capture_output=True, text=True)
-        return r.stdout.strip()
+        return fenetre_visible(TITRE)
 
     def photo(self, nom):
         if self.photos:
@@ -258,9 +297,7 @@ class Jeu:
 
     def place_x(self):
         """Where the X server has the window's client area: x, y, width, height."""
-        infos = sortie("xwininfo", "-id", self.id_x)
-        return tuple(int(infos.split(cle)[1].split()[0]) for cle in
-                     ("Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:"))
+        return place_fenetre_x(self.id_x)
 
     def presse(self, r, c, bouton=1):
         """Clicks the centre of cell (r, c) as it is drawn: 250 twips a cell."""

@@ -20,9 +20,8 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 
-from bureau import Echec, Jeu, attend, bord, sortie, verifie
+from bureau import TITRE_BOITE, Echec, Jeu, attend, attend_ecran, bord, fenetre_visible, sortie, verifie
 from cellules import DRAPEAU
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -36,13 +35,15 @@ CELLULE = (VERT, (0, 128, 64))
 class Photo:
     """A screenshot's pixels, read from ImageMagick's 8-bit PPM."""
 
-    def __init__(self, chemin, zone=None):
-        commande = ["convert", chemin]
-        if zone is not None:
-            x, y, w, h = zone
-            commande += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
-        donnees = subprocess.run(commande + ["-depth", "8", "ppm:-"], check=True,
-                                 capture_output=True).stdout
+    def __init__(self, chemin, zone=None, donnees=None):
+        """From a picture's file, or from PPM bytes already read."""
+        if donnees is None:
+            commande = ["convert", chemin]
+            if zone is not None:
+                x, y, w, h = zone
+                commande += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
+            donnees = subprocess.run(commande + ["-depth", "8", "ppm:-"], check=True,
+                                     capture_output=True).stdout
         # P6, width, height, maximum, then the bytes.
         champs = []
         i = 0
@@ -155,6 +156,25 @@ def capture(jeu, nom):
     return chemin
 
 
+def plateau_dessine(pixels, client, echelle):
+    """Whether a screenshot shows the whole Facile board, its eight lines
+    each way, in the window whose client area starts at `client`."""
+    try:
+        m = Mesure(Photo(None, donnees=pixels), client, echelle)
+    except (Echec, IndexError):
+        return False
+    return len(m.lignes_h) == 8 and len(m.lignes_v) == 8
+
+
+def photo_de_fenetre(jeu, titre, nom, avant):
+    """A screenshot, for the eye, once the window of that title opened by
+    the last keys is on the screen and drawn: the screen still, and no
+    longer as it was before the keys."""
+    attend(lambda: fenetre_visible(titre), "the window " + titre + " on the screen")
+    attend_ecran("the window " + titre + " drawn", avant)
+    capture(jeu, nom)
+
+
 def touches(jeu, *keys):
     subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=False)
     subprocess.run(["xdotool", "key", *keys], check=True)
@@ -173,8 +193,8 @@ def a_l_echelle(exe, photos, echelle):
     jeu = Jeu(exe, photos)
     try:
         attend(lambda: jeu.dimensions() == (9, 9), "the Facile board")
-        time.sleep(0.5)
         cx, cy, cw, ch = jeu.place_x()
+        attend_ecran("the window drawn", pret=lambda pixels: plateau_dessine(pixels, (cx, cy), s))
         chemin = capture(jeu, "fenetre-%s" % nom)
         photo = Photo(chemin)
         m = Mesure(photo, (cx, cy), s)
@@ -273,18 +293,18 @@ def a_l_echelle(exe, photos, echelle):
                 attend(lambda: jeu.texte(r, c) == "", "the flag to go", 5)
 
         # The custom level dialog and a message box, for the eye.
+        avant = attend_ecran("the board drawn after the presses")
         touches(jeu, "alt+v", "p")
         dialogue = jeu.dialogue_perso()
-        time.sleep(0.5)
-        capture(jeu, "perso-%s" % nom)
+        photo_de_fenetre(jeu, dialogue.name, "perso-%s" % nom, avant)
         # Confirmer by the keys: Qt's own widgets give their places to a
         # screen reader in its pixels, not the screen's.
         touches(jeu, "Tab", "Tab", "Tab", "space")
         attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG}, dialogue.name), None) is None, "the dialog to close")
+        avant = attend_ecran("the new board drawn")
         touches(jeu, "alt+p", "q")
         jeu.boite()
-        time.sleep(0.5)
-        capture(jeu, "boite-%s" % nom)
+        photo_de_fenetre(jeu, TITRE_BOITE, "boite-%s" % nom, avant)
         touches(jeu, "Escape")
         attend(lambda: not jeu._boite_ouverte(), "the box to close")
     finally:

@@ -10,7 +10,6 @@ Run inside session.sh, which provides DISPLAY and the buses."""
 import argparse
 import subprocess
 import sys
-import time
 
 from bureau import GAGNE, PERDU, QUITTER, TITRE_BOITE, TWIPS, Echec, Jeu, attend, joue, verifie
 from cellules import DRAPEAU, DRAPEAU_FAUX, MINE, MINE_CACHEE
@@ -153,11 +152,11 @@ def defile_un_plateau_fini(jeu):
     x, y, w, h = jeu.b.etendue(grille)
     jeu.b.clic(x + w // 2, y + h // 2, 3)
     jeu.b.clic(x + w // 2, y + h // 2, 1)
-    time.sleep(0.3)
-    verifie(jeu.nbmine() == "14400", "a finished board takes no press of either button")
     subprocess.run(["xdotool", "click", "--repeat", "40", "--delay", "20", "5"], check=True)
     attend(lambda: loin.getState().contains(jeu.b.at.STATE_SHOWING), "the wheel to bring the last row into view")
     verifie(True, "the wheel scrolls a finished board")
+    # The game took the wheel after the two presses, sent before it.
+    verifie(jeu.nbmine() == "14400", "a finished board takes no press of either button")
     jeu.photo("07-plateau-fini-defile")
 
 
@@ -167,10 +166,11 @@ def quitte(jeu):
     verifie(jeu.texte_boite(boite) == QUITTER, "Quitter asks " + QUITTER)
     jeu.photo("08-quitter")
     jeu.repond(boite, "No")
-    time.sleep(0.3)
-    verifie(jeu.processus.poll() is None, "No keeps the game running")
+    # A game that answers its menu again after No is still running.
     jeu.menu("Partie", "Quitter")
-    jeu.repond(jeu.boite(), "Yes")
+    boite = jeu.boite()
+    verifie(jeu.processus.poll() is None, "No keeps the game running")
+    jeu.repond(boite, "Yes")
     code = jeu.processus.wait(timeout=10)
     verifie(code == 0, "Yes ends the program with status 0")
 

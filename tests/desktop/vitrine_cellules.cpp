@@ -22,10 +22,12 @@ int main(int argc, char** argv)
     fenetre.setWindowTitle(QStringLiteral("Vitrine des cellules"));
     auto* fond = new QWidget(&fenetre);
     fenetre.setCentralWidget(fond);
+    // Declared before the grid, which points to it until it goes.
+    const cellules::Description description;
     Grille grille(fond);
     grille.setAccessibleName(QStringLiteral("Plateau"));
     // Sized and described as a new game's grid; shown with the window.
-    dimensionne(grille, lignes, colonnes);
+    dimensionne(grille, lignes, colonnes, description);
     static_assert(cellules::sens.size() == lignes * colonnes);
     for (int k = 0; k < lignes * colonnes; ++k) {
         grille.setRow(k / colonnes);

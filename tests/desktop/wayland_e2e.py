@@ -20,9 +20,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-from bureau import QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, termine, texte_de_cellule, verifie
+from bureau import (QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, attend_ecran, pixels_ecran, place_fenetre_x,
+                    termine, texte_de_cellule, verifie)
 from cellules import DRAPEAU
 from echelle_e2e import VERT, Mesure, Photo
 
@@ -63,8 +63,11 @@ class Weston:
             raise Echec("weston ended at start, see weston.log")
         self.id_x = attend(self._fenetre_x, "weston's window")
         subprocess.run(["xdotool", "mousemove", "--sync", "1275", "1015"], check=True)
-        # Its desktop: the panel and the background are drawn by a client.
-        time.sleep(1.0)
+        pointeur[0] = (1275, 1015)
+        # Its desktop: the panel and the background are drawn by a client,
+        # and faded in; the game starts once they are still on the screen.
+        zone = place_fenetre_x(self.id_x)
+        attend_ecran("weston's desktop drawn", pret=lambda pixels: bureau_dessine(Photo(None, donnees=pixels), zone))
 
     @staticmethod
     def _fenetre_x():
@@ -121,22 +124,14 @@ class JeuWayland:
         return chemin
 
     def touches(self, *keys):
+        """The keys, to weston's window; the caller waits for what they do."""
         subprocess.run(["xdotool", "windowfocus", "--sync", self.weston.id_x], check=False)
         subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
-        time.sleep(0.3)
 
     def plateau(self, s):
         """The board in a screenshot: its cells, and the window's corner in
         the screen's pixels from where the grid says it lies in it."""
-        photo = Photo(self.photo("plateau"))
-        gauche = None
-        for x in range(photo.largeur):
-            if any(photo.pixel(x, y) == VERT for y in range(0, photo.hauteur, 2)):
-                gauche = x
-                break
-        if gauche is None:
-            raise Echec("no board on the screen")
-        m = Mesure(photo, (gauche, 0), s)
+        m = mesure_plateau(Photo(self.photo("plateau")), s)
         gx, gy, _, _ = self.b.etendue(self.grille())
         # The board's first green pixel is its top-left corner, less the
         # row hidden under the credits line.
@@ -151,10 +146,56 @@ class JeuWayland:
     def boite_ouverte(self):
         return next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None) is not None
 
+    def attend_active(self, fenetre, nom):
+        """Until weston has made that window the active one: it takes the
+        keys, and Qt draws its title bar as the active window's."""
+        attend(lambda: fenetre.getState().contains(self.b.at.STATE_ACTIVE), nom + " to be active", 5)
+
+
+def bureau_dessine(photo, zone):
+    """Whether weston's window shows its desktop: a black window before,
+    the background's one colour alone while the panel is not yet drawn."""
+    x0, y0, w, h = zone
+    couleurs = {photo.pixel(x, y) for y in range(y0, y0 + h, 16) for x in range(x0, x0 + w, 16)}
+    return len(couleurs) >= 3
+
+
+def mesure_plateau(photo, s):
+    """The Facile board in a screenshot of weston, from its first green
+    column; Echec where there is none."""
+    for x in range(photo.largeur):
+        if any(photo.pixel(x, y) == VERT for y in range(0, photo.hauteur, 2)):
+            return Mesure(photo, (x, 0), s)
+    raise Echec("no board on the screen")
+
+
+def plateau_dessine(pixels, s):
+    """Whether a screenshot shows the whole Facile board."""
+    try:
+        m = mesure_plateau(Photo(None, donnees=pixels), s)
+    except (Echec, IndexError):
+        return False
+    return len(m.lignes_h) == 8 and len(m.lignes_v) == 8
+
+
+# Where the pointer was last sent.
+pointeur = [None]
+
+
+def deplace(x, y):
+    """Moves the pointer, and waits until weston has drawn it there: weston
+    has then taken the move, and gives what follows to the surface under
+    the pointer. Weston draws the pointer itself, in its window."""
+    if pointeur[0] == (x, y):
+        return
+    avant = pixels_ecran()
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+    attend_ecran("weston's pointer at %d, %d" % (x, y), avant)
+    pointeur[0] = (x, y)
+
 
 def clic(x, y, bouton=1):
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
-    time.sleep(0.1)
+    deplace(x, y)
     subprocess.run(["xdotool", "click", str(bouton)], check=True)
 
 
@@ -206,7 +247,7 @@ def scenario(exe, photos, dossier, s):
     try:
         jeu = JeuWayland(exe, photos, weston, dossier)
         attend(lambda: jeu.dimensions() == (9, 9), "the Facile board")
-        time.sleep(1.0)
+        attend_ecran("the board drawn", pret=lambda pixels: plateau_dessine(pixels, s))
         m = jeu.plateau(s)
         print("Wayland at %d: lines across a row %s, cells %s" % (s, m.lignes_h, m.tailles_h))
         verifie(set(m.lignes_h) == {s} and set(m.lignes_v) == {s} and len(m.lignes_h) == 8,
@@ -215,10 +256,8 @@ def scenario(exe, photos, dossier, s):
 
         # The pointer enters weston's window, then the game's.
         x, y, w, h = m.cellule(4, 4)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x - 30), str(y - 30)], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
-        time.sleep(0.3)
+        deplace(x - 30, y - 30)
+        deplace(x, y)
 
         # Presses: a right press flags, a second takes the flag off.
         for r, c in ((0, 0), (8, 8), (3, 5)):
@@ -261,12 +300,13 @@ def scenario(exe, photos, dossier, s):
         verifie(attend(lambda: jeu.dimensions() == (16, 16), "the Intermediaire board", 5),
                 "Wayland at %d: " % s + "Niveau, Intermediaire by the mouse gives a 16 x 16 board")
         # And by the keys.
+        avant = attend_ecran("the Intermediaire board drawn")
         jeu.touches("alt+v", "f")
         verifie(attend(lambda: jeu.dimensions() == (9, 9), "the Facile board", 5),
                 "Wayland at %d: " % s + "Alt+V, F gives the 9 x 9 board again")
 
         # The custom level dialog, with its whole title.
-        time.sleep(0.5)
+        attend_ecran("the window drawn for the Facile board", avant)
         # The title bars' ground, beside the game's icon.
         sol = Photo(jeu.photo("avant-perso")).pixel(jeu.coin[0] + 40 * s, jeu.coin[1] - 27 * s)
         # Weston 14 now and then leaves the dialog inactive when the keys
@@ -274,11 +314,13 @@ def scenario(exe, photos, dossier, s):
         # 10): then it is closed through its button's own action and opened
         # again, and said so, three times at most.
         for essai in range(3):
+            avant = attend_ecran("the game's window drawn")
             jeu.touches("alt+v", "p")
             dialogue = attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME},
                                                           "Niveau Perso - " + TITRE), None), "the dialog")
-            time.sleep(1.0)
             try:
+                jeu.attend_active(dialogue, "the dialog")
+                attend_ecran("the dialog drawn", avant)
                 entier = titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
                                       (jeu.b.etendue(dialogue)[2] + 6) * s)
                 break
@@ -290,9 +332,9 @@ def scenario(exe, photos, dossier, s):
                 confirmer.queryAction().doAction(0)
                 attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
                                     None) is None, "the dialog to close")
-                time.sleep(0.5)
+                attend_ecran("the dialog gone from the screen")
                 clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
-                time.sleep(0.3)
+                jeu.attend_active(jeu.fenetre, "the game's window")
         verifie(entier, "Wayland at %d: " % s + "the custom level dialog's title shows whole")
         jeu.touches("Tab", "Tab", "Tab", "space")
         attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
@@ -300,12 +342,14 @@ def scenario(exe, photos, dossier, s):
 
         # A message box, with its whole title. The game's window takes the
         # keys back with a click on its menu bar, right of the menus.
-        time.sleep(0.5)
+        attend_ecran("the dialog gone from the screen")
         clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
-        time.sleep(0.3)
+        jeu.attend_active(jeu.fenetre, "the game's window")
+        avant = attend_ecran("the game's window drawn")
         jeu.touches("alt+p", "q")
         boite = jeu.boite()
-        time.sleep(1.0)
+        jeu.attend_active(boite, "the message box")
+        attend_ecran("the message box drawn", avant)
         libelles = [o.name for o in jeu.b.tous(boite, jeu.b.de_role(jeu.b.at.ROLE_LABEL))]
         verifie(QUITTER in libelles, "Wayland at %d: " % s + "Quitter asks " + QUITTER)
         verifie(titre_entier(Photo(jeu.photo("boite-%d" % s)), sol, "message box", s,

@@ -10,6 +10,7 @@
 #include "dialog/Formperso.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "board/Module1.h"
+#include "tests/outils/Arrondi.h"
 #include "tests/outils/TextesAuHasard.h"
 
 #include <QApplication>
@@ -90,21 +91,14 @@ std::optional<double> nombreLu(const QString& texte)
     return x;
 }
 
-// Rounded to the nearest integer, a half to the even one; none outside
-// 16 bits.
+// The number read, rounded to a 16-bit integer; none past 16 bits.
 std::optional<int> entierLu(const QString& texte)
 {
     const std::optional<double> x = nombreLu(texte);
-    if (!x || !std::isfinite(*x))
+    const std::optional<std::int16_t> entier = x ? arrondi16(*x) : std::nullopt;
+    if (!entier)
         return std::nullopt;
-    const double bas = std::floor(*x);
-    const double reste = *x - bas; // exact for a double
-    double r = bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0))
-        r = bas + 1;
-    if (r < -32768 || r > 32767)
-        return std::nullopt;
-    return int(r);
+    return int(*entier);
 }
 
 enum class Boite { Lignes, Colonnes, Mines };

@@ -2,25 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessibilite/DescriptionCellule.h"
 #include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
-#include "window/Cellules.h"
+#include "platform/grille/TaillePartie.h"
+#include "tests/fakes/DescriptionFactice.h"
+
+// Lives as long as the tests, longer than any grid that points to it.
+inline const DescriptionFactice descriptionFactice;
 
 // A grid of rows x cols cells of a board's size, sized and shown the way a
-// new game sizes it, its cells described as the game's.
-inline void dimensionne(Grille& g, int rows, int cols)
+// new game sizes it, its cells described by the test's choice: by their
+// text and place unless it wants words.
+inline void dimensionne(Grille& g, int rows, int cols, const DescriptionCellule& description = descriptionFactice)
 {
-    // Lives as long as the tests, longer than any grid that points to it.
-    static const cellules::Description description;
     g.setDescription(&description);
     g.setRows(rows);
     g.setCols(cols);
     g.Clear();
-    for (int i = 0; i < rows; ++i)
-        g.setRowHeight(i, twips::parCase);
-    for (int j = 0; j < cols; ++j)
-        g.setColWidth(j, twips::parCase);
-    g.setWidth(float(cols * twips::parCase + twips::parCase));
-    g.setHeight(float(rows * twips::parCase + twips::parCase));
+    dimensionnePourPartie(g);
     g.show();
 }

@@ -12,6 +12,7 @@
 #include "platform/ecran/Twips.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
+#include "tests/outils/NiveauPerso.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,11 +31,7 @@ struct PartieFixe : ::testing::Test, JeuFactice {
     {
         const int rows = int(lignes.size());
         const int cols = int(lignes.front().size());
-        module.persolignes = std::int16_t(rows);
-        module.persocolonnes = std::int16_t(cols);
-        module.persomines = -1; // none placed: the test places its own
-        fenetre.easy->setChecked(false);
-        fenetre.perso->setChecked(true);
+        choisitPerso(module, fenetre, rows, cols, -1); // the test places its own mines
         fenetre.Form_Load();
 
         Terrain t(rows, cols);

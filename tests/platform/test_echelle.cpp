@@ -30,13 +30,6 @@ const QColor vert(0, 255, 0);
 const QColor noir(0, 0, 0);
 const QColor bleu(0, 0, 255);
 
-// The cell a game derives from a press: round half to even, divide by the
-// cell size.
-int celluleDuJeu(float t)
-{
-    return int(std::nearbyint(t)) / twips::parCase;
-}
-
 // What one line of device pixels across the board shows: for each pixel
 // from the first cell's edge, the cell it belongs to (a line belongs to the
 // cell on its left or above it), and the widths of the lines and of the
@@ -170,15 +163,15 @@ TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
         for (const int y : {cellule.top(), cellule.bottom()}) {
             for (int i = 0; i < int(colonnes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(origine.x() + i, y)));
-                ASSERT_EQ(celluleDuJeu(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
-                ASSERT_EQ(celluleDuJeu(ty), ligne) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(twips::caseAuTwips(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(twips::caseAuTwips(ty), ligne) << "device pixel " << i << " of row " << ligne;
             }
         }
         for (const int x : {cellule.left(), cellule.right()}) {
             for (int i = 0; i < int(lignes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(x, origine.y() + i)));
-                ASSERT_EQ(celluleDuJeu(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
-                ASSERT_EQ(celluleDuJeu(tx), colonne) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(twips::caseAuTwips(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(twips::caseAuTwips(tx), colonne) << "device pixel " << i << " of column " << colonne;
             }
         }
     }

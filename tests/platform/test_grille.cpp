@@ -21,13 +21,6 @@
 
 namespace {
 
-// The cell a game derives from a press: round half to even, divide by the
-// cell size.
-int celluleDuJeu(float t)
-{
-    return int(std::nearbyint(t)) / twips::parCase;
-}
-
 struct Press {
     int button;
     float x, y;
@@ -132,8 +125,8 @@ TEST(Grille, PressAtTheCentreOfEveryDrawnCellMapsToThatCell)
     for (int c = 0; c < 1000; ++c) {
         const QRect r = g.cellRect(1, c);
         const Press p = presse(g, r.center());
-        ASSERT_EQ(celluleDuJeu(p.x), c) << "column " << c;
-        ASSERT_EQ(celluleDuJeu(p.y), 1);
+        ASSERT_EQ(twips::caseAuTwips(p.x), c) << "column " << c;
+        ASSERT_EQ(twips::caseAuTwips(p.y), 1);
     }
 }
 
@@ -147,9 +140,9 @@ TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
         const auto cellule = g.cellAt(QPoint(x, 5));
         const Press p = presse(g, QPoint(x, 5));
         if (cellule) {
-            ASSERT_EQ(celluleDuJeu(p.x), cellule->col) << "pixel " << x;
+            ASSERT_EQ(twips::caseAuTwips(p.x), cellule->col) << "pixel " << x;
         } else {
-            ASSERT_GE(celluleDuJeu(p.x), 40) << "pixel " << x << " lies right of the cells";
+            ASSERT_GE(twips::caseAuTwips(p.x), 40) << "pixel " << x << " lies right of the cells";
         }
     }
 }
@@ -237,8 +230,8 @@ TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
     const QRect r = g.cellRect(1999, 2999);
     ASSERT_TRUE(g.viewport()->rect().contains(r)) << "the far corner can be reached";
     const Press p = presse(g, r.center());
-    EXPECT_EQ(celluleDuJeu(p.x), 2999);
-    EXPECT_EQ(celluleDuJeu(p.y), 1999);
+    EXPECT_EQ(twips::caseAuTwips(p.x), 2999);
+    EXPECT_EQ(twips::caseAuTwips(p.y), 1999);
 }
 
 TEST(Grille, PaintsEachPartInItsOwnColour)

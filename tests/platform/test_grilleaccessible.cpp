@@ -18,12 +18,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <iterator>
 #include <vector>
 
 namespace {
+
+// The cells described as the game describes them: what a screen reader
+// hears of the board is checked word for word.
+const cellules::Description descriptionDuJeu;
+
+void dimensionneDuJeu(Grille& g, int rows, int cols)
+{
+    dimensionne(g, rows, cols, descriptionDuJeu);
+}
 
 void ecrit(Grille& g, int row, int col, const QString& texte)
 {
@@ -106,7 +114,7 @@ struct GrilleAccessibleLecteurEcran : ::testing::Test {
 TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 {
     Grille g;
-    dimensionne(g, 5, 7);
+    dimensionneDuJeu(g, 5, 7);
     ecrit(g, 4, 6, "8");
     ecrit(g, 0, 1, "$");
     ecrit(g, 2, 3, "@");
@@ -161,7 +169,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
 TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
 {
     Grille g;
-    dimensionne(g, 2, 3);
+    dimensionneDuJeu(g, 2, 3);
     QAccessibleTableInterface* t = table(g);
     const std::pair<const char*, const char*> etats[] = {
         {"", "couverte"},
@@ -211,7 +219,7 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
         }
     } sobre;
     Grille g;
-    dimensionne(g, 3, 4);
+    dimensionneDuJeu(g, 3, 4);
     ecrit(g, 2, 1, "7");
     QSignalSpy presses(&g, &Grille::MouseDown);
 
@@ -255,7 +263,7 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
 TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
 {
     Grille g;
-    dimensionne(g, 6, 8);
+    dimensionneDuJeu(g, 6, 8);
     ecrit(g, 5, 7, "3"); // the current cell, elsewhere
     g.placeClavier(2, 3);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
@@ -282,7 +290,7 @@ TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
 TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
 {
     Grille g;
-    dimensionne(g, 200, 120);
+    dimensionneDuJeu(g, 200, 120);
     g.setPlaceMax(QSize(300, 200));
     g.montreCellule(150, 100); // scrolled: the press is still in cell twips
     QSignalSpy presses(&g, &Grille::MouseDown);
@@ -299,8 +307,8 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
         ASSERT_EQ(presses.size(), 1) << action.toStdString();
         const auto args = presses.takeFirst();
         EXPECT_EQ(args[0].toInt(), bouton);
-        EXPECT_EQ(int(std::nearbyint(args[2].toFloat())) / twips::parCase, 100) << "column";
-        EXPECT_EQ(int(std::nearbyint(args[3].toFloat())) / twips::parCase, 150) << "row";
+        EXPECT_EQ(twips::caseAuTwips(args[2].toFloat()), 100) << "column";
+        EXPECT_EQ(twips::caseAuTwips(args[3].toFloat()), 150) << "row";
     }
 
     actions->doAction("Ouvrir");
@@ -313,7 +321,7 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
 TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
 {
     Grille g;
-    dimensionne(g, 4, 4);
+    dimensionneDuJeu(g, 4, 4);
     QAccessibleTableInterface* t = table(g);
     ASSERT_TRUE(t);
 
@@ -344,7 +352,7 @@ TEST(GrilleAccessible, CellsGoWithTheGrid)
     QAccessible::Id id = 0;
     {
         Grille g;
-        dimensionne(g, 3, 3);
+        dimensionneDuJeu(g, 3, 3);
         id = QAccessible::uniqueId(table(g)->cellAt(2, 2));
         ASSERT_TRUE(QAccessible::accessibleInterface(id));
     }
@@ -354,7 +362,7 @@ TEST(GrilleAccessible, CellsGoWithTheGrid)
 TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
 {
     Grille g;
-    dimensionne(g, 200, 200);
+    dimensionneDuJeu(g, 200, 200);
     g.setPlaceMax(QSize(300, 200));
     QAccessibleTableInterface* t = table(g);
     EXPECT_FALSE(t->cellAt(0, 0)->state().offscreen);
@@ -367,7 +375,7 @@ TEST(GrilleAccessible, ACellOutOfViewIsMarkedOffscreen)
 TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     QAccessibleTableInterface* t = table(g);
     QAccessibleInterface* connue = t->cellAt(3, 4);
     evenements.clear();
@@ -383,7 +391,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
 TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     ASSERT_TRUE(g.hasFocus());
@@ -426,7 +434,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
 TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     QAccessibleTableInterface* t = table(g);
@@ -512,10 +520,10 @@ TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheRead
 TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     evenements.clear();
-    dimensionne(g, 16, 16);
+    dimensionneDuJeu(g, 16, 16);
     const auto changes = du(QAccessible::TableModelChanged);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back().cible, iface);
@@ -525,7 +533,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
 TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo)
 {
     Grille g;
-    dimensionne(g, 3, 3);
+    dimensionneDuJeu(g, 3, 3);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     EXPECT_FALSE(iface->state().readOnly);
     evenements.clear();
@@ -546,7 +554,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo
 TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
 {
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     g.placeClavier(3, 4);
@@ -582,7 +590,7 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
 TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
 {
     Grille g;
-    dimensionne(g, 4, 5);
+    dimensionneDuJeu(g, 4, 5);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     evenements.clear();
     g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
@@ -631,7 +639,7 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
     // still has it, and a screen reader told of the cell then would drop it
     // for the box. The cell, with what the press opened, comes after.
     Grille g;
-    dimensionne(g, 1, 3);
+    dimensionneDuJeu(g, 1, 3);
     activeFenetre(g);
     g.setFocus();
     QCoreApplication::processEvents();

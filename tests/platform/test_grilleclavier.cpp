@@ -17,18 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// The cell a game derives from a press: round half to even, divide by the
-// cell size.
-int celluleDuJeu(float t)
-{
-    return int(std::nearbyint(t)) / twips::parCase;
-}
 
 struct GrilleClavier : ::testing::Test {
     Grille g;
@@ -56,7 +48,7 @@ struct GrilleClavier : ::testing::Test {
         if (presses.isEmpty())
             return std::nullopt;
         const auto a = presses.takeFirst();
-        return Presse{a[0].toInt(), celluleDuJeu(a[3].toFloat()), celluleDuJeu(a[2].toFloat())};
+        return Presse{a[0].toInt(), twips::caseAuTwips(a[3].toFloat()), twips::caseAuTwips(a[2].toFloat())};
     }
     std::pair<int, int> position() const { return {g.ligneClavier(), g.colonneClavier()}; }
 };
@@ -148,8 +140,8 @@ TEST_F(GrilleClavier, APressIsMadeWhenItsKeyComesUp)
         ASSERT_EQ(presses.size(), 1) << "key " << std::hex << key;
         const auto a = presses.takeFirst();
         EXPECT_EQ(a[0].toInt(), key == Qt::Key_F ? 2 : 1);
-        EXPECT_EQ(celluleDuJeu(a[3].toFloat()), 2);
-        EXPECT_EQ(celluleDuJeu(a[2].toFloat()), 1) << "where the key went down";
+        EXPECT_EQ(twips::caseAuTwips(a[3].toFloat()), 2);
+        EXPECT_EQ(twips::caseAuTwips(a[2].toFloat()), 1) << "where the key went down";
         QTest::keyRelease(&g, Qt::Key(key));
         EXPECT_TRUE(presses.isEmpty()) << "once";
     }

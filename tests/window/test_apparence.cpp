@@ -8,6 +8,7 @@
 #include "assets/Images.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/Attente.h"
+#include "tests/outils/NiveauPerso.h"
 #include "platform/ecran/Twips.h"
 
 #include <QAction>
@@ -254,11 +255,7 @@ TEST_F(Apparence, LargeBoardShowsTheBlackGroundBeyondTheBackdrop)
 {
     ASSERT_GE(fenetre.screen()->availableGeometry().height(), 1000)
         << "run through ctest, which gives the window a 1280 x 1024 screen";
-    module.persolignes = 45;
-    module.persocolonnes = 60;
-    module.persomines = 10;
-    fenetre.easy->setChecked(false);
-    fenetre.perso->setChecked(true);
+    choisitPerso(module, fenetre, 45, 60, 10);
     fenetre.Form_Load();
     const QImage image = montre();
     ASSERT_GT(image.width(), 1152 + 40);

@@ -5,6 +5,7 @@
 #include "tests/outils/PartieFixe.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <random>
@@ -258,9 +259,14 @@ void entend(QAccessibleEvent* event)
 
 TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
 {
-    // As on a desktop where a screen reader listens.
+    // As on a desktop where a screen reader listens; no longer once the
+    // test ends, even on a failed assertion, so that no later test hears it.
     GrilleAccessible::remplaceAuditeur(entend);
     QAccessible::setActive(true);
+    const auto sourd = qScopeGuard([] {
+        QAccessible::setActive(false);
+        GrilleAccessible::remplaceAuditeur(nullptr);
+    });
     plateau(std::vector<std::string>(200, std::string(199, '.') + "*"));
     // The reader has met cells all over the board.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grille);
@@ -292,6 +298,4 @@ TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
     QCoreApplication::processEvents();
     EXPECT_EQ(nombre(QAccessible::TableModelChanged), 0);
     EXPECT_GE(nombre(QAccessible::NameChanged), 1);
-    QAccessible::setActive(false);
-    GrilleAccessible::remplaceAuditeur(nullptr);
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -190,8 +191,8 @@ TEST_F(Niveaux, ClosingByTheFrameAsksNothing)
     fenetre.Form_Load();
     fenetre.show();
     QApplication::setQuitOnLastWindowClosed(false);
+    const auto remet = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(true); });
     EXPECT_TRUE(fenetre.close());
-    QApplication::setQuitOnLastWindowClosed(true);
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_TRUE(boite.appels.empty());
     EXPECT_EQ(fin.fins, 0);

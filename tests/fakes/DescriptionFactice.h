@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Vesk Ombrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/grille/Grille.h"
+
+#include <QString>
+
+// A grid's cells described without the game's words, for the tests of the
+// grid itself: a cell is named by its text and its place, what a press
+// changed after them, and no press is refused.
+class DescriptionFactice final : public DescriptionCellule {
+public:
+    QString nom(int row, int col, const QString& texte, const QString& bilan) const override
+    {
+        QString nom = QStringLiteral("[%1] (%2, %3)").arg(texte).arg(row).arg(col);
+        if (!bilan.isEmpty())
+            nom += QStringLiteral(", ") + bilan;
+        return nom;
+    }
+    QString nomPression(Grille::Bouton bouton) const override
+    {
+        return bouton == Grille::Bouton::Gauche ? QStringLiteral("gauche") : QStringLiteral("droit");
+    }
+};
