@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/PlageCellules.h"
+#include "platform/grille/BoutonCellule.h"
 #include "platform/grille/Clavier.h"
 #include "platform/grille/GeometrieGrille.h"
 #include "platform/grille/TexteCellules.h"
@@ -171,7 +172,7 @@ public:
     // Nothing while the grid takes no presses, as with the mouse, nor when
     // the description refuses such a press on what the cell shows; the
     // refusal is then announced with the cell.
-    enum class Bouton { Gauche = 1, Droit = 2 };
+    using Bouton = BoutonCellule;
     void presseCellule(int row, int col, Bouton bouton);
     // Whether a press's MouseDown handler is still running, perhaps waiting
     // in a message box it opened.

@@ -8,7 +8,7 @@
 #include "tests/outils/GrilleDeJeu.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
-#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/grille/DescriptionCellule.h"
 #include "window/Cellules.h"
 
 #include <QAccessible>
