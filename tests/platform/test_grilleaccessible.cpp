@@ -492,7 +492,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheRead
     // find it under the cell's name: it would take the new one for the same
     // cell and say nothing.
     Grille g;
-    dimensionne(g, 9, 9);
+    dimensionneDuJeu(g, 9, 9);
     activeFenetre(g);
     g.setFocus();
     QAccessibleTableInterface* t = table(g);
