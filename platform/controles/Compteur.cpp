@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controles/Compteur.h"
 
-#include "platform/accessibilite/Accessibles.h"
-
 #include <QAccessible>
 
 #include <utility>
@@ -11,7 +9,6 @@
 Compteur::Compteur(QWidget* parent)
     : QLabel(parent)
 {
-    accessibles::installe();
     setFocusPolicy(Qt::TabFocus);
 }
 
