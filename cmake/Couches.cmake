@@ -23,13 +23,15 @@ set(VOD_SANS_QT base board)
 # The rooms of the platform, and which of the others each may use, the
 # same way. The grid and the controls tell what changed and offer what a
 # screen reader reads; the accessibility room reads them, never the
-# reverse.
-set(VOD_PIECES_platform services ecran controles grille accessibilite)
+# reverse. Whether anyone listens, and where what they tell goes, is the
+# listening room's alone.
+set(VOD_PIECES_platform services ecran ecoute controles grille accessibilite)
 set(VOD_PIECE_platform_services ecran)
 set(VOD_PIECE_platform_ecran)
-set(VOD_PIECE_platform_controles ecran)
-set(VOD_PIECE_platform_grille ecran)
-set(VOD_PIECE_platform_accessibilite ecran controles grille)
+set(VOD_PIECE_platform_ecoute)
+set(VOD_PIECE_platform_controles ecran ecoute)
+set(VOD_PIECE_platform_grille ecran ecoute)
+set(VOD_PIECE_platform_accessibilite ecran ecoute controles grille)
 
 # At configure time: the links of each layer's library.
 function(vod_verifie_liens)

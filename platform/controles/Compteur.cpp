@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controles/Compteur.h"
 
+#include "platform/ecoute/Ecoute.h"
+
 #include <QAccessible>
 
 #include <utility>
@@ -33,8 +35,8 @@ void Compteur::focusOutEvent(QFocusEvent* event)
 
 void Compteur::nomChange()
 {
-    if (QAccessible::isActive()) {
+    if (ecoute::quelquUnEcoute()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        ecoute::envoie(&event);
     }
 }
