@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibilite/Accessibles.h"
 #include "platform/services/Affichage.h"
 #include "platform/services/GardeAffichage.h"
 #include "board/GenerateurHorloge.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     auto garde = std::make_unique<GardeAffichage>();
     QApplication app(argc, argv);
     garde.reset();
+    accessibles::installe();
     // Message box buttons and context menus in the player's language.
     const auto traductionsQt = traductions::installeQt();
     QApplication::setApplicationName(QStringLiteral(VOD_PRODUIT));

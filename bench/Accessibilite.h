@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/ecoute/Ecoute.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -15,8 +15,8 @@
 // itself inactive whatever it is told, so the grid would never think anyone
 // listens: while on, the grid's events go to a listener that reads each one
 // as a bridge would (the object it is about found, and what a screen reader
-// would say of it read), and every grid asks afresh whether anyone listens.
-// What the grid tells its listeners is then paid for.
+// would say of it read), and the game's widgets take it for a screen reader
+// that listens. What the grid tells its listeners is then paid for.
 namespace accessibilite {
 
 inline void litCommeUnPont(QAccessibleEvent* event)
@@ -29,15 +29,15 @@ inline void litCommeUnPont(QAccessibleEvent* event)
 }
 
 // The grid given stands for the screen reader's first look at the board,
-// which makes its table and so its listening.
+// which makes its table.
 inline void active(bool oui, QWidget* grille = nullptr)
 {
     static const QAccessible::UpdateHandler parDefaut = QAccessible::installUpdateHandler(nullptr);
     QAccessible::installUpdateHandler(oui ? litCommeUnPont : parDefaut);
-    GrilleAccessible::remplaceAuditeur(oui ? litCommeUnPont : nullptr);
+    ecoute::remplaceAuditeur(oui ? litCommeUnPont : nullptr);
     if (oui && grille)
         QAccessible::queryAccessibleInterface(grille);
-    // Tells every table made so far to ask again.
+    // As a bridge that comes or goes tells Qt.
     QAccessible::setActive(oui);
 }
 

@@ -11,6 +11,7 @@
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
 #include "bench/Accessibilite.h"
+#include "platform/accessibilite/Accessibles.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    accessibles::installe();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,6 +20,18 @@ set(VOD_SOUS_window base board platform assets design dialog)
 set(VOD_SOUS_app base board platform assets design dialog window)
 # The layers that know nothing of Qt.
 set(VOD_SANS_QT base board)
+# The rooms of the platform, and which of the others each may use, the
+# same way. The grid and the controls tell what changed and offer what a
+# screen reader reads; the accessibility room reads them, never the
+# reverse. Whether anyone listens, and where what they tell goes, is the
+# listening room's alone.
+set(VOD_PIECES_platform services ecran ecoute controles grille accessibilite)
+set(VOD_PIECE_platform_services ecran)
+set(VOD_PIECE_platform_ecran)
+set(VOD_PIECE_platform_ecoute)
+set(VOD_PIECE_platform_controles ecran ecoute)
+set(VOD_PIECE_platform_grille ecran ecoute)
+set(VOD_PIECE_platform_accessibilite ecran ecoute controles grille)
 
 # At configure time: the links of each layer's library.
 function(vod_verifie_liens)
@@ -50,8 +62,9 @@ endif()
 # names its file from the project's root, its layer first
 # ("platform/grille/Grille.h"); one that names no file there, or none of the
 # layers, cannot be placed and is a fault too, so that no include escapes
-# the check whatever folder it sits in. Includes in angle brackets are the
-# system's and Qt's.
+# the check whatever folder it sits in. Inside a layer that has rooms, an
+# include from one room into another must be one the first may use. Includes
+# in angle brackets are the system's and Qt's.
 cmake_minimum_required(VERSION 3.25)
 if(NOT RACINE)
     message(FATAL_ERROR "Give the source folder: -DRACINE=...")
@@ -77,6 +90,14 @@ foreach(couche IN LISTS VOD_COUCHES)
                 list(APPEND fautes "${source} includes \"${nom}\", which names no file of a layer from the root")
             elseif(NOT autre STREQUAL couche AND NOT autre IN_LIST VOD_SOUS_${couche})
                 list(APPEND fautes "${source} includes ${nom} from ${autre}, a layer above or beside it")
+            elseif(autre STREQUAL couche AND DEFINED VOD_PIECES_${couche})
+                string(REGEX REPLACE "^${couche}/([^/]+)/.*" "\\1" piece "${source}")
+                string(REGEX REPLACE "^${couche}/([^/]+)/.*" "\\1" autrePiece "${nom}")
+                if(NOT piece IN_LIST VOD_PIECES_${couche} OR NOT autrePiece IN_LIST VOD_PIECES_${couche})
+                    list(APPEND fautes "${source} includes ${nom}: both must lie in a room of ${couche}")
+                elseif(NOT autrePiece STREQUAL piece AND NOT autrePiece IN_LIST VOD_PIECE_${couche}_${piece})
+                    list(APPEND fautes "${source} includes ${nom} from the room ${autrePiece}, which the room ${piece} may not use")
+                endif()
             endif()
         endforeach()
     endforeach()

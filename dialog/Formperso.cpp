@@ -8,7 +8,6 @@
 #include "platform/ecran/Ecran.h"
 #include "platform/grille/Grille.h"
 #include "assets/Images.h"
-#include "platform/accessibilite/Accessibles.h"
 #include "platform/ecran/TitreEntier.h"
 #include "platform/ecran/Twips.h"
 
@@ -74,9 +73,6 @@ Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, Mesu
     setWindowTitle(QStringLiteral("Niveau Perso - Vesk Ombrel Demineur"));
     setWindowIcon(images::iconeFenetre());
     resize(twips::pixels(4215), twips::pixels(3975));
-    // Before the boxes: Qt keeps the first interface made for a box, and
-    // its own says a box without its last character (Accessibles.h).
-    accessibles::installe();
     construitControles();
     Form_Load();
 }

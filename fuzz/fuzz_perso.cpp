@@ -14,6 +14,7 @@
 // French, naming the box at fault, with the focus put in that box. One
 // dialog serves the whole run, as one stays open through a player's
 // refusals: building one per input would cost more than its checks.
+#include "platform/accessibilite/Accessibles.h"
 #include "platform/services/Conversions.h"
 #include "tests/fakes/Fakes.h"
 #include "fuzz/Faute.h"
@@ -104,6 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static int argcQt = 1;
     static char* argvQt[] = {*argc > 0 ? (*argv)[0] : nullptr, nullptr};
     new QApplication(argcQt, argvQt);
+    accessibles::installe();
     banc = new Banc;
     return 0;
 }

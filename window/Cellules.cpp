@@ -25,15 +25,15 @@ QString cellules::Description::nom(int row, int col, const QString& texte,
     return nom;
 }
 
-QString cellules::Description::nomPression(Grille::Bouton bouton) const
+QString cellules::Description::nomPression(BoutonCellule bouton) const
 {
-    return bouton == Grille::Bouton::Gauche ? QStringLiteral("Découvrir")
+    return bouton == BoutonCellule::Gauche ? QStringLiteral("Découvrir")
                                             : QStringLiteral("Drapeau");
 }
 
-QString cellules::Description::refus(Grille::Bouton bouton, const QString& texte) const
+QString cellules::Description::refus(BoutonCellule bouton, const QString& texte) const
 {
-    if (bouton == Grille::Bouton::Droit && chiffre(texte))
+    if (bouton == BoutonCellule::Droit && chiffre(texte))
         return QStringLiteral("déjà découverte");
     return {};
 }

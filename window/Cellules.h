@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/grille/DescriptionCellule.h"
 
 #include <QString>
 #include <QStringView>
@@ -94,8 +94,8 @@ QString mots(QStringView texte, bool gagnee = false);
 class Description final : public DescriptionCellule {
 public:
     QString nom(int row, int col, const QString& texte, const QString& bilan) const override;
-    QString nomPression(Grille::Bouton bouton) const override;
-    QString refus(Grille::Bouton bouton, const QString& texte) const override;
+    QString nomPression(BoutonCellule bouton) const override;
+    QString refus(BoutonCellule bouton, const QString& texte) const override;
 
     // Whether each cell says its row and column, until the program ends.
     bool coordonnees() const { return m_coordonnees; }

@@ -5,6 +5,8 @@
 #include "platform/services/Conversions.h"
 #include "window/Cellules.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/controles/Compteur.h"
 #include "base/Memoire.h"
 #include "base/PagesPretes.h"
+#include "base/PlageCellules.h"
 #include "board/Module1.h"
 #include "platform/services/Services.h"
 #include "board/VueCellules.h"

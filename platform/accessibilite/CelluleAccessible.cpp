@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibilite/CelluleAccessible.h"
 
-#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/grille/DescriptionCellule.h"
 #include "platform/grille/Grille.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 

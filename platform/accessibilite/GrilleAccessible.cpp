@@ -3,30 +3,12 @@
 #include "platform/accessibilite/GrilleAccessible.h"
 
 #include "platform/accessibilite/CelluleAccessible.h"
+#include "platform/ecoute/Ecoute.h"
 #include "platform/grille/Grille.h"
 #include "platform/accessibilite/SignalementAccessible.h"
 
 #include <climits>
 #include <utility>
-
-namespace {
-
-GrilleAccessible::Auditeur auditeur = nullptr;
-
-} // namespace
-
-void GrilleAccessible::remplaceAuditeur(Auditeur nouveau)
-{
-    auditeur = nouveau;
-}
-
-void GrilleAccessible::annonce(QAccessibleEvent* event)
-{
-    if (auditeur)
-        auditeur(event);
-    else
-        QAccessible::updateAccessibility(event);
-}
 
 GrilleAccessible::GrilleAccessible(Grille* grille)
     // A group that offers the table interface rather than a table: a screen
@@ -47,10 +29,10 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
         m_bilan.reset();
         m_bilanEnAttente.reset();
         m_redireEnAttente = false;
-        if (ecoutee()) {
+        if (ecoute::quelquUnEcoute()) {
             QAccessibleTableModelChangeEvent event(this->grille(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
-            annonce(&event);
+            ecoute::envoie(&event);
         }
     });
     // The rest is for a screen reader alone, and costs nothing while none
@@ -59,28 +41,28 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     // A fill or the end of a game writes up to a whole board at once: a
     // screen reader hears of it as one change of the table.
     QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(), [this](const PlageCellules& zone) {
-        if (!ecoutee())
+        if (!ecoute::quelquUnEcoute())
             return;
         QAccessibleTableModelChangeEvent event(this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
         event.setFirstRow(zone.ligne0);
         event.setFirstColumn(zone.colonne0);
         event.setLastRow(zone.ligne1);
         event.setLastColumn(zone.colonne1);
-        annonce(&event);
+        ecoute::envoie(&event);
     });
     // A finished board is still read, and says it takes no presses.
     QObject::connect(grille, &Grille::accepteChange, m_ecoute.get(), [this] {
-        if (!ecoutee())
+        if (!ecoute::quelquUnEcoute())
             return;
         QAccessible::State change;
         change.readOnly = true;
         QAccessibleStateChangeEvent event(this->grille(), change);
-        annonce(&event);
+        ecoute::envoie(&event);
     });
     QObject::connect(grille, &Grille::texteChange, m_ecoute.get(),
                      [this](int row, int col) { texteChange(row, col); });
     QObject::connect(grille, &Grille::celluleClavier, m_ecoute.get(), [this] {
-        if (!ecoutee())
+        if (!ecoute::quelquUnEcoute())
             return;
         m_focusEnAttente = true;
         planifie();
@@ -89,24 +71,21 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     // before Qt has met the reader that will say it.
     QObject::connect(grille, &Grille::annonceDemandee, m_ecoute.get(), [this](const QString& texte) {
         m_bilanEnAttente = texte;
-        if (ecoutee())
+        if (ecoute::quelquUnEcoute())
             planifie();
     });
     QObject::connect(grille, &Grille::pressionFaite, m_ecoute.get(), [this] {
-        if (!ecoutee())
+        if (!ecoute::quelquUnEcoute())
             return;
         m_redireEnAttente = true;
         planifie();
     });
     QObject::connect(grille, &Grille::signalementDemande, m_ecoute.get(),
                      [this](const QString& texte) { signale(texte); });
-    QAccessible::installActivationObserver(this);
-    decideEcoute();
 }
 
 GrilleAccessible::~GrilleAccessible()
 {
-    QAccessible::removeActivationObserver(this);
     m_ecoute.reset();
     oublieCellules();
     QAccessible::deleteAccessibleInterface(m_idSignalement);
@@ -115,27 +94,6 @@ GrilleAccessible::~GrilleAccessible()
 Grille* GrilleAccessible::grille() const
 {
     return static_cast<Grille*>(widget());
-}
-
-void GrilleAccessible::accessibilityActiveChanged(bool)
-{
-    decideEcoute();
-}
-
-void GrilleAccessible::decideEcoute()
-{
-    // Whether anyone listens is decided here alone, as Qt's own views ask
-    // QAccessible::isActive(): when the table is made and whenever a screen
-    // reader comes or goes. The grid keeps the answer, and every text it
-    // writes reads it there.
-    if (Grille* g = grille())
-        g->setEcoutee(auditeur || QAccessible::isActive());
-}
-
-bool GrilleAccessible::ecoutee() const
-{
-    const Grille* g = grille();
-    return g && g->ecoutee();
 }
 
 void GrilleAccessible::oublieCellules()
@@ -149,7 +107,7 @@ void GrilleAccessible::oublieCellules()
 
 void GrilleAccessible::texteChange(int row, int col)
 {
-    if (!ecoutee())
+    if (!ecoute::quelquUnEcoute())
         return;
     // A fill writes millions of cells: only those a screen reader has
     // already met are worth telling it about.
@@ -159,12 +117,12 @@ void GrilleAccessible::texteChange(int row, int col)
     if (it == m_cellules.end())
         return;
     QAccessibleEvent event(QAccessible::accessibleInterface(it->second), QAccessible::NameChanged);
-    annonce(&event);
+    ecoute::envoie(&event);
 }
 
 void GrilleAccessible::signale(const QString& texte)
 {
-    if (!ecoutee())
+    if (!ecoute::quelquUnEcoute())
         return;
 #ifdef VOD_ANNONCES_QT
     // Said by the cell under the keys, where the screen reader is: Orca
@@ -173,15 +131,15 @@ void GrilleAccessible::signale(const QString& texte)
     // its focus, and a player may well ask two things in a row.
     QAccessibleInterface* cellule = focusChild();
     QAccessibleAnnouncementEvent event(cellule ? cellule : static_cast<QAccessibleInterface*>(this), texte);
-    annonce(&event);
+    ecoute::envoie(&event);
 #else
     // Renamed first, and said so: a screen reader that keeps the names it
     // has read would otherwise say the first message again and again.
     m_signalement->setMessage(texte);
     QAccessibleEvent nom(m_signalement, QAccessible::NameChanged);
-    annonce(&nom);
+    ecoute::envoie(&nom);
     QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
-    annonce(&event);
+    ecoute::envoie(&event);
 #endif
 }
 
@@ -200,7 +158,7 @@ void GrilleAccessible::envoie()
     // A message box that the press opened has the focus, or is about to
     // take it, and says its own text: what the press changed waits until
     // the press is over and the board has the focus back.
-    if (!ecoutee() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
+    if (!ecoute::quelquUnEcoute() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
         return;
     const bool focus = std::exchange(m_focusEnAttente, false);
     const bool redire = std::exchange(m_redireEnAttente, false);
@@ -226,7 +184,7 @@ void GrilleAccessible::envoie()
         renouvelle(row, col);
     QAccessibleEvent event(g, QAccessible::Focus);
     event.setChild(int(indice(row, col)));
-    annonce(&event);
+    ecoute::envoie(&event);
 }
 
 void GrilleAccessible::renouvelle(int row, int col)

@@ -30,21 +30,13 @@ class SignalementAccessible;
 // press changed, and says the messages the grid is given. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,
-                         public QAccessibleTableInterface,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
                          public QAccessibleSelectionInterface,
 #endif
-                         public QAccessible::ActivationObserver {
+                         public QAccessibleTableInterface {
 public:
     explicit GrilleAccessible(Grille* grille);
     ~GrilleAccessible() override;
-
-    // Where change events go: to the screen reader through Qt, or, when set,
-    // to a listener in its place (offscreen, Qt has no screen reader). A
-    // table made since, or told of it by QAccessible::setActive, takes it
-    // for a screen reader that listens.
-    using Auditeur = void (*)(QAccessibleEvent*);
-    static void remplaceAuditeur(Auditeur auditeur);
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -91,20 +83,13 @@ public:
     bool clear() override { return false; }
 #endif
 
-    // QAccessible::ActivationObserver
-    void accessibilityActiveChanged(bool active) override;
-
     // What the last press opened, as a summary ("12 cases découvertes")
     // that the cell pressed adds to its name until the keyboard position
     // moves on; empty for any other cell.
     QString bilan(int row, int col) const;
 
 private:
-    static void annonce(QAccessibleEvent* event);
     Grille* grille() const;
-    // Whether a screen reader listens: decided once, kept by the grid.
-    void decideEcoute();
-    bool ecoutee() const;
     void oublieCellules();
     void texteChange(int row, int col);
     void signale(const QString& texte);

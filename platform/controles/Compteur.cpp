@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controles/Compteur.h"
 
-#include "platform/accessibilite/Accessibles.h"
+#include "platform/ecoute/Ecoute.h"
 
 #include <QAccessible>
 
@@ -11,7 +11,6 @@
 Compteur::Compteur(QWidget* parent)
     : QLabel(parent)
 {
-    accessibles::installe();
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -36,8 +35,8 @@ void Compteur::focusOutEvent(QFocusEvent* event)
 
 void Compteur::nomChange()
 {
-    if (QAccessible::isActive()) {
+    if (ecoute::quelquUnEcoute()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        ecoute::envoie(&event);
     }
 }

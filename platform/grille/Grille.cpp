@@ -4,15 +4,12 @@
 // bulk, the current cell, and the control's size and colours.
 #include "platform/grille/Grille.h"
 
-#include "platform/accessibilite/Accessibles.h"
-
 #include <algorithm>
 #include <cmath>
 
 Grille::Grille(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
-    accessibles::installe();
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/PlageCellules.h"
+#include "platform/ecoute/Ecoute.h"
+#include "platform/grille/BoutonCellule.h"
 #include "platform/grille/Clavier.h"
 #include "platform/grille/GeometrieGrille.h"
 #include "platform/grille/TexteCellules.h"
@@ -72,7 +74,7 @@ public:
             return;
         m_textes.ecrit(m_row, m_col, texte);
         redessineCellule(m_row, m_col);
-        if (m_ecoutee)
+        if (ecoute::quelquUnEcoute())
             emit texteChange(m_row, m_col);
     }
     // The text of any cell, without moving the current cell.
@@ -171,7 +173,7 @@ public:
     // Nothing while the grid takes no presses, as with the mouse, nor when
     // the description refuses such a press on what the cell shows; the
     // refusal is then announced with the cell.
-    enum class Bouton { Gauche = 1, Droit = 2 };
+    using Bouton = BoutonCellule;
     void presseCellule(int row, int col, Bouton bouton);
     // Whether a press's MouseDown handler is still running, perhaps waiting
     // in a message box it opened.
@@ -200,12 +202,6 @@ public:
     void annonce(const QString& texte) { emit annonceDemandee(texte); }
     // Something for a screen reader to say on its own, whatever the cell.
     void signale(const QString& texte) { emit signalementDemande(texte); }
-    // Whether a screen reader listens to the grid: only then does every
-    // text written say so (texteChange), so that a game that writes
-    // millions of cells pays nothing for it otherwise. The grid's
-    // accessible interface decides it, as screen readers come and go.
-    bool ecoutee() const { return m_ecoutee; }
-    void setEcoutee(bool ecoutee) { m_ecoutee = ecoutee; }
 
     QSize sizeHint() const override;
 
@@ -214,7 +210,9 @@ signals:
     // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips from the
     // top-left corner of the first cell.
     void MouseDown(int Button, int Shift, float X, float Y);
-    // A cell's text changed, while a screen reader listens (ecoutee).
+    // A cell's text changed, while a screen reader listens: only then, so
+    // that a game that writes millions of cells pays nothing for it
+    // otherwise (ecoute::quelquUnEcoute).
     void texteChange(int row, int col);
     // The grid was resized or cleared: every cell may hold something else.
     void cellulesRemplacees();
@@ -303,7 +301,6 @@ private:
     int m_rowPeinte = 0;
     int m_colPeinte = 0;
     bool m_couranteEnAttente = false;
-    bool m_ecoutee = false;
     bool m_accepte = true;
     bool m_pressionEnCours = false;
     float m_largeur = 0;

@@ -4,7 +4,7 @@
 // twips, and the press over.
 #include "platform/grille/Grille.h"
 
-#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/grille/DescriptionCellule.h"
 
 #include <QMouseEvent>
 #include <QPointer>

@@ -5,6 +5,7 @@
 // that reads them back through the accessibility bus as a screen reader or a
 // tool does: a game cannot be made to show a cell with eight mines around
 // it on demand.
+#include "platform/accessibilite/Accessibles.h"
 #include "platform/grille/Grille.h"
 #include "tests/outils/GrilleDeJeu.h"
 #include "window/Cellules.h"
@@ -15,6 +16,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Read back as a screen reader reads the game's board.
+    accessibles::installe();
     constexpr int lignes = 2;
     constexpr int colonnes = 7;
     // A main window, as the game's: a screen reader finds it as a frame.

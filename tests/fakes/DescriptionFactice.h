@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/accessibilite/DescriptionCellule.h"
-#include "platform/grille/Grille.h"
+#include "platform/grille/DescriptionCellule.h"
 
 #include <QString>
 
@@ -19,8 +18,8 @@ public:
             nom += QStringLiteral(", ") + bilan;
         return nom;
     }
-    QString nomPression(Grille::Bouton bouton) const override
+    QString nomPression(BoutonCellule bouton) const override
     {
-        return bouton == Grille::Bouton::Gauche ? QStringLiteral("gauche") : QStringLiteral("droit");
+        return bouton == BoutonCellule::Gauche ? QStringLiteral("gauche") : QStringLiteral("droit");
     }
 };

@@ -6,7 +6,7 @@
 // the clock and the messages. A test plays its presses through here, and
 // each one is checked against the whole grid.
 #include "tests/fakes/Fakes.h"
-#include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/ecoute/Ecoute.h"
 #include "window/Cellules.h"
 #include "platform/grille/Grille.h"
 #include "board/Module1.h"
@@ -36,7 +36,7 @@ public:
         // reader, one stood in for here; the whole grid is read again often
         // enough to show one it did not tell.
         Grille* g = m_fenetre.grille;
-        GrilleAccessible::remplaceAuditeur([](QAccessibleEvent*) {});
+        ecoute::remplaceAuditeur([](QAccessibleEvent*) {});
         QAccessible::setActive(true);
         QAccessible::queryAccessibleInterface(g);
         QObject::connect(g, &Grille::texteChange, &m_ecoute, [this](int row, int col) { change(row, col); });
@@ -49,7 +49,7 @@ public:
     }
     ~Arbitre()
     {
-        GrilleAccessible::remplaceAuditeur(nullptr);
+        ecoute::remplaceAuditeur(nullptr);
         QAccessible::setActive(false);
     }
     Arbitre(const Arbitre&) = delete;

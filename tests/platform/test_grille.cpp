@@ -4,10 +4,13 @@
 // press back to twips.
 #include "platform/grille/Grille.h"
 #include "tests/outils/GrilleDeJeu.h"
+#include "platform/ecoute/Ecoute.h"
 #include "platform/ecran/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -338,9 +341,11 @@ TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheCurrentCellRepa
     g.setRow(1);
     g.setCol(1);
 
-    // While a screen reader listens, every text is told as it is written.
+    // While a screen reader listens, every text is told as it is written;
+    // no longer once the test ends, even on a failed assertion.
     QSignalSpy spyTexte(&g, &Grille::texteChange);
-    g.setEcoutee(true);
+    ecoute::remplaceAuditeur([](QAccessibleEvent*) {});
+    const auto sourd = qScopeGuard([] { ecoute::remplaceAuditeur(nullptr); });
     g.setRow(4);
     g.setCol(5);
     g.setText("3");
@@ -352,7 +357,7 @@ TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheCurrentCellRepa
 
     // Once none listens, a game that writes millions of cells pays for no
     // signal, connected or not; the grid still keeps its state.
-    g.setEcoutee(false);
+    ecoute::remplaceAuditeur(nullptr);
     g.setRow(7);
     g.setCol(0);
     g.setText("$");
@@ -377,7 +382,8 @@ TEST(Grille, ListenersComeAndGoAsOftenAsTheyLike)
     // near certain.
     Grille g;
     dimensionne(g, 3, 3);
-    g.setEcoutee(true);
+    ecoute::remplaceAuditeur([](QAccessibleEvent*) {});
+    const auto sourd = qScopeGuard([] { ecoute::remplaceAuditeur(nullptr); });
     std::vector<std::unique_ptr<QSignalSpy>> ecoutes;
     for (int i = 0; i < 800; ++i)
         ecoutes.push_back(std::make_unique<QSignalSpy>(&g, &Grille::texteChange));

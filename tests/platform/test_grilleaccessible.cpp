@@ -8,7 +8,8 @@
 #include "tests/outils/GrilleDeJeu.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
-#include "platform/accessibilite/DescriptionCellule.h"
+#include "platform/ecoute/Ecoute.h"
+#include "platform/grille/DescriptionCellule.h"
 #include "window/Cellules.h"
 
 #include <QAccessible>
@@ -72,11 +73,11 @@ struct GrilleAccessibleLecteurEcran : ::testing::Test {
     void SetUp() override
     {
         evenements.clear();
-        GrilleAccessible::remplaceAuditeur(note);
+        ecoute::remplaceAuditeur(note);
     }
     void TearDown() override
     {
-        GrilleAccessible::remplaceAuditeur(nullptr);
+        ecoute::remplaceAuditeur(nullptr);
         evenements.clear();
     }
     // The cells the reader was sent to since the last call, by name, each

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uncovering: one cell, the flood fill, the loss and the end-of-game marks.
-#include "platform/accessibilite/GrilleAccessible.h"
+#include "platform/ecoute/Ecoute.h"
 #include "tests/outils/PartieFixe.h"
 
 #include <QAccessible>
@@ -261,11 +261,11 @@ TEST_F(Decouverte, AScreenReaderHearsAFillOnceAndAPressOnACountAsOneCell)
 {
     // As on a desktop where a screen reader listens; no longer once the
     // test ends, even on a failed assertion, so that no later test hears it.
-    GrilleAccessible::remplaceAuditeur(entend);
+    ecoute::remplaceAuditeur(entend);
     QAccessible::setActive(true);
     const auto sourd = qScopeGuard([] {
         QAccessible::setActive(false);
-        GrilleAccessible::remplaceAuditeur(nullptr);
+        ecoute::remplaceAuditeur(nullptr);
     });
     plateau(std::vector<std::string>(200, std::string(199, '.') + "*"));
     // The reader has met cells all over the board.

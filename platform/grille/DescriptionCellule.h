@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/grille/Grille.h"
+#include "platform/grille/BoutonCellule.h"
 
 #include <QString>
 
@@ -17,9 +17,9 @@ public:
     // there is something.
     virtual QString nom(int row, int col, const QString& texte, const QString& bilan) const = 0;
     // The name of a press on a cell, as a screen reader's action.
-    virtual QString nomPression(Grille::Bouton bouton) const = 0;
+    virtual QString nomPression(BoutonCellule bouton) const = 0;
     // Why a press by a key or a screen reader's action is refused on a cell
     // showing this text, in words; empty when it is taken. The mouse's
     // presses are never refused here.
-    virtual QString refus(Grille::Bouton /*bouton*/, const QString& /*texte*/) const { return {}; }
+    virtual QString refus(BoutonCellule /*bouton*/, const QString& /*texte*/) const { return {}; }
 };
