@@ -35,11 +35,9 @@ struct Decouvert {
     }
 };
 
-void BM_RepereIntrouvable(benchmark::State& state)
+// One search forward from the middle of the board, timed, its cells counted.
+void cherchePartout(benchmark::State& state, const Decouvert& plateau, int cote, reperes::Quoi quoi)
 {
-    const int cote = int(state.range(0));
-    const auto quoi = state.range(1) != 0 ? reperes::Quoi::Frontiere : reperes::Quoi::Couverte;
-    const Decouvert plateau(cote);
     for (auto _ : state) {
         auto trouvee = reperes::cherche(plateau.vue, cote, cote, {cote / 2, cote / 2}, quoi,
                                         reperes::Sens::Suivante);
@@ -47,6 +45,14 @@ void BM_RepereIntrouvable(benchmark::State& state)
     }
     state.counters["cases"] = double(plateau.cases);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plateau.cases));
+}
+
+void BM_RepereIntrouvable(benchmark::State& state)
+{
+    const int cote = int(state.range(0));
+    const auto quoi = state.range(1) != 0 ? reperes::Quoi::Frontiere : reperes::Quoi::Couverte;
+    const Decouvert plateau(cote);
+    cherchePartout(state, plateau, cote, quoi);
 }
 BENCHMARK(BM_RepereIntrouvable)
     ->ArgNames({"cote", "frontiere"})
@@ -70,13 +76,7 @@ void BM_FrontiereMuree(benchmark::State& state)
         ligne[0] = plateau.vue.chiffres[1];
         ligne[1] = plateau.vue.drapeau;
     }
-    for (auto _ : state) {
-        auto trouvee = reperes::cherche(plateau.vue, cote, cote, {cote / 2, cote / 2},
-                                        reperes::Quoi::Frontiere, reperes::Sens::Suivante);
-        benchmark::DoNotOptimize(trouvee);
-    }
-    state.counters["cases"] = double(plateau.cases);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plateau.cases));
+    cherchePartout(state, plateau, cote, reperes::Quoi::Frontiere);
 }
 BENCHMARK(BM_FrontiereMuree)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -92,13 +92,7 @@ void BM_FrontiereTreillis(benchmark::State& state)
                                  : col % 2 == 1 ? plateau.vue.drapeau
                                                 : VueCellules::couverte;
     }
-    for (auto _ : state) {
-        auto trouvee = reperes::cherche(plateau.vue, cote, cote, {cote / 2, cote / 2},
-                                        reperes::Quoi::Frontiere, reperes::Sens::Suivante);
-        benchmark::DoNotOptimize(trouvee);
-    }
-    state.counters["cases"] = double(plateau.cases);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plateau.cases));
+    cherchePartout(state, plateau, cote, reperes::Quoi::Frontiere);
 }
 BENCHMARK(BM_FrontiereTreillis)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
