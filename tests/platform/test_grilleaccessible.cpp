@@ -47,6 +47,18 @@ QAccessibleTableInterface* table(Grille& g)
     return iface ? iface->tableInterface() : nullptr;
 }
 
+// The board as a player has it: in the active window, with the focus and
+// the keyboard position on a cell, the reader told of it.
+QAccessibleTableInterface* joueSur(Grille& g, int row, int col)
+{
+    activeFenetre(g);
+    g.setFocus();
+    QAccessibleTableInterface* t = table(g);
+    g.placeClavier(row, col);
+    QCoreApplication::processEvents();
+    return t;
+}
+
 // What a screen reader would have been told, while one listens.
 struct Evenement {
     QAccessible::Event type;
@@ -436,11 +448,7 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
 {
     Grille g;
     dimensionneDuJeu(g, 9, 9);
-    activeFenetre(g);
-    g.setFocus();
-    QAccessibleTableInterface* t = table(g);
-    g.placeClavier(3, 4);
-    QCoreApplication::processEvents();
+    QAccessibleTableInterface* t = joueSur(g, 3, 4);
     QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(3, 4));
     const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
@@ -494,11 +502,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheRead
     // cell and say nothing.
     Grille g;
     dimensionneDuJeu(g, 9, 9);
-    activeFenetre(g);
-    g.setFocus();
-    QAccessibleTableInterface* t = table(g);
-    g.placeClavier(3, 4);
-    QCoreApplication::processEvents();
+    QAccessibleTableInterface* t = joueSur(g, 3, 4);
     QAccessibleInterface* ancienne = t->cellAt(3, 4);
     const QAccessible::Id id = QAccessible::uniqueId(ancienne);
     EXPECT_EQ(ancienne->text(QAccessible::Name), "couverte, ligne 4, colonne 5");
@@ -605,10 +609,7 @@ TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
     EXPECT_EQ(annonces[0].cible, iface);
     EXPECT_TRUE(du(QAccessible::ObjectShow).empty());
 
-    activeFenetre(g);
-    g.setFocus();
-    g.placeClavier(2, 3);
-    QCoreApplication::processEvents();
+    joueSur(g, 2, 3);
     evenements.clear();
     g.signale(QStringLiteral("3 couvertes, 2 fois 1"));
     g.signale(QStringLiteral("bord"));
