@@ -6,7 +6,6 @@
 // characters, words, sentences and lines up to the end of the text, and
 // the rest of what the box was before: its role, name, value and states,
 // its caret, selection and edits, where each character lies.
-#include "platform/accessibilite/Accessibles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,7 +24,6 @@ const QString textes[] = {QStringLiteral("9"),     QStringLiteral("99"),    QStr
 struct Saisie : ::testing::Test {
     Saisie()
     {
-        accessibles::installe();
         boite.setAccessibleName(QStringLiteral("Lignes"));
         boite.resize(200, 30);
         boite.show();
