@@ -26,17 +26,17 @@ Terrain terrainEnMemoire(int cote)
     return terrain;
 }
 
-VueCellules vueDe(std::uint8_t* codes)
+AffichageCellules affichageDe(std::uint8_t* codes)
 {
-    VueCellules vue;
-    vue.codes = codes;
+    AffichageCellules affichage;
+    affichage.codes = codes;
     for (int i = 0; i < 9; ++i)
-        vue.chiffres[std::size_t(i)] = std::uint8_t(1 + i);
-    vue.drapeau = 10;
-    vue.mineCachee = 11;
-    vue.drapeauFaux = 12;
-    vue.enAttente = 254;
-    return vue;
+        affichage.chiffres[std::size_t(i)] = std::uint8_t(1 + i);
+    affichage.drapeau = 10;
+    affichage.mineCachee = 11;
+    affichage.drapeauFaux = 12;
+    affichage.enAttente = 254;
+    return affichage;
 }
 
 // The whole board in one press, the grid's codes covered again between
@@ -51,7 +51,7 @@ void BM_RemplissageSeul(benchmark::State& state)
         state.PauseTiming();
         std::memset(codes.get(), 0, cases);
         state.ResumeTiming();
-        auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
+        auto bilan = Remplissage(terrain, affichageDe(codes.get())).depuis(cote / 2, 0);
         benchmark::DoNotOptimize(bilan);
     }
     state.counters["cases"] = double(cases);
@@ -69,7 +69,7 @@ void BM_RemplissageCodesFrais(benchmark::State& state)
         state.PauseTiming();
         Zeros<std::uint8_t> codes = alloueZeros<std::uint8_t>(cases);
         state.ResumeTiming();
-        auto bilan = Remplissage(terrain, vueDe(codes.get())).depuis(cote / 2, 0);
+        auto bilan = Remplissage(terrain, affichageDe(codes.get())).depuis(cote / 2, 0);
         benchmark::DoNotOptimize(bilan);
         state.PauseTiming();
         codes.reset();
@@ -109,7 +109,7 @@ void BM_MarquesFin(benchmark::State& state)
         state.PauseTiming();
         std::memset(codes.get(), couvert ? 0 : 1, cases);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(MarquesFin::pose(terrain, vueDe(codes.get())));
+        benchmark::DoNotOptimize(MarquesFin::pose(terrain, affichageDe(codes.get())));
     }
     state.counters["cases"] = double(cases);
 }

@@ -19,19 +19,19 @@ constexpr std::uint8_t zero = 1;
 struct Decouvert {
     std::size_t cases;
     Zeros<std::uint8_t> codes;
-    VueCellules vue;
+    AffichageCellules affichage;
 
     explicit Decouvert(int cote)
         : cases(std::size_t(cote) * std::size_t(cote))
         , codes(alloueZeros<std::uint8_t>(cases))
     {
         std::memset(codes.get(), zero, cases);
-        vue.codes = codes.get();
+        affichage.codes = codes.get();
         for (int i = 0; i < 9; ++i)
-            vue.chiffres[std::size_t(i)] = std::uint8_t(zero + i);
-        vue.drapeau = 10;
-        vue.mineCachee = 11;
-        vue.drapeauFaux = 12;
+            affichage.chiffres[std::size_t(i)] = std::uint8_t(zero + i);
+        affichage.drapeau = 10;
+        affichage.mineCachee = 11;
+        affichage.drapeauFaux = 12;
     }
 };
 
@@ -39,7 +39,7 @@ struct Decouvert {
 void cherchePartout(benchmark::State& state, const Decouvert& plateau, int cote, reperes::Quoi quoi)
 {
     for (auto _ : state) {
-        auto trouvee = reperes::cherche(plateau.vue, cote, cote, {cote / 2, cote / 2}, quoi,
+        auto trouvee = reperes::cherche(plateau.affichage, cote, cote, {cote / 2, cote / 2}, quoi,
                                         reperes::Sens::Suivante);
         benchmark::DoNotOptimize(trouvee);
     }
@@ -70,11 +70,11 @@ void BM_FrontiereMuree(benchmark::State& state)
 {
     const int cote = int(state.range(0));
     Decouvert plateau(cote);
-    std::memset(plateau.codes.get(), VueCellules::couverte, plateau.cases);
+    std::memset(plateau.codes.get(), AffichageCellules::couverte, plateau.cases);
     for (int row = 0; row < cote; ++row) {
         std::uint8_t* ligne = plateau.codes.get() + std::size_t(row) * std::size_t(cote);
-        ligne[0] = plateau.vue.chiffres[1];
-        ligne[1] = plateau.vue.drapeau;
+        ligne[0] = plateau.affichage.chiffres[1];
+        ligne[1] = plateau.affichage.drapeau;
     }
     cherchePartout(state, plateau, cote, reperes::Quoi::Frontiere);
 }
@@ -88,9 +88,9 @@ void BM_FrontiereTreillis(benchmark::State& state)
     Decouvert plateau(cote);
     for (std::size_t i = 0; i < plateau.cases; ++i) {
         const std::size_t col = i % std::size_t(cote);
-        plateau.codes.get()[i] = col % 4 == 0   ? plateau.vue.chiffres[1]
-                                 : col % 2 == 1 ? plateau.vue.drapeau
-                                                : VueCellules::couverte;
+        plateau.codes.get()[i] = col % 4 == 0   ? plateau.affichage.chiffres[1]
+                                 : col % 2 == 1 ? plateau.affichage.drapeau
+                                                : AffichageCellules::couverte;
     }
     cherchePartout(state, plateau, cote, reperes::Quoi::Frontiere);
 }
@@ -102,7 +102,7 @@ void BM_Memchr(benchmark::State& state)
     const int cote = int(state.range(0));
     const Decouvert plateau(cote);
     for (auto _ : state) {
-        const void* trouve = std::memchr(plateau.codes.get(), VueCellules::couverte, plateau.cases);
+        const void* trouve = std::memchr(plateau.codes.get(), AffichageCellules::couverte, plateau.cases);
         benchmark::DoNotOptimize(trouve);
     }
     state.counters["cases"] = double(plateau.cases);

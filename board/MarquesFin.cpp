@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/MarquesFin.h"
 
-#include "board/Mots.h"
+#include "board/HuitOctets.h"
 
 #include <cstring>
 
@@ -20,7 +20,7 @@ bool uneMine(const std::int16_t* t)
 
 } // namespace
 
-MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, const Respiration& respire)
+MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, AffichageCellules affichage, const Respiration& respire)
 {
     Bilan bilan;
     const int lignes = terrain.rows();
@@ -33,7 +33,7 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
     std::int64_t travail = 0;
     for (int i = 0; i < lignes; ++i) {
         const std::size_t base = std::size_t(i) * std::size_t(colonnes);
-        std::uint8_t* v = vue.codes + base;
+        std::uint8_t* v = affichage.codes + base;
         const std::int16_t* t = terrain.data() + base;
         // Only flags and covered cells can change: the library's search for
         // a byte passes over the rest of the row many cells at a time.
@@ -41,29 +41,29 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, VueCellules vue, cons
             const void* p = std::memchr(v + j, code, std::size_t(colonnes - j));
             return p ? int(static_cast<const std::uint8_t*>(p) - v) : colonnes;
         };
-        int drapeau = prochain(vue.drapeau, 0);
-        int couverte = prochain(VueCellules::couverte, 0);
+        int drapeau = prochain(affichage.drapeau, 0);
+        int couverte = prochain(AffichageCellules::couverte, 0);
         while (drapeau < colonnes || couverte < colonnes) {
             if (drapeau < couverte) {
                 if (t[drapeau] != Terrain::mine)
-                    change(i, drapeau, v, vue.drapeauFaux);
-                drapeau = prochain(vue.drapeau, drapeau + 1);
+                    change(i, drapeau, v, affichage.drapeauFaux);
+                drapeau = prochain(affichage.drapeau, drapeau + 1);
                 continue;
             }
             // A run of covered cells, as a lost game mostly holds: eight at
             // a time where no mine lies under them.
             int j = couverte;
-            while (j < colonnes && v[j] == VueCellules::couverte) {
+            while (j < colonnes && v[j] == AffichageCellules::couverte) {
                 if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4)
                     && huitOctets(v + j) == 0) {
                     j += 8;
                     continue;
                 }
                 if (t[j] == Terrain::mine)
-                    change(i, j, v, vue.mineCachee);
+                    change(i, j, v, affichage.mineCachee);
                 ++j;
             }
-            couverte = j < colonnes ? prochain(VueCellules::couverte, j) : colonnes;
+            couverte = j < colonnes ? prochain(AffichageCellules::couverte, j) : colonnes;
         }
         travail += colonnes;
         if (travail >= casesEntreRespirations) {

@@ -4,7 +4,7 @@
 
 #include "base/PlageCellules.h"
 #include "board/Terrain.h"
-#include "board/VueCellules.h"
+#include "board/AffichageCellules.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,5 +24,5 @@ public:
     using Respiration = std::function<void()>;
     static constexpr std::int64_t casesEntreRespirations = std::int64_t(1) << 22;
 
-    static Bilan pose(const Terrain& terrain, VueCellules vue, const Respiration& respire = {});
+    static Bilan pose(const Terrain& terrain, AffichageCellules affichage, const Respiration& respire = {});
 };

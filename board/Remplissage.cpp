@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Remplissage.h"
 
-#include "board/Mots.h"
+#include "board/HuitOctets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +25,7 @@ std::int32_t finDeZeros(const std::uint8_t* v, const std::int16_t* t, std::int32
 {
     while (x + 8 <= colonnes && (huitOctets(v + x) | huitOctets(t + x) | huitOctets(t + x + 4)) == 0)
         x += 8;
-    while (x < colonnes && v[x] == VueCellules::couverte && t[x] == 0)
+    while (x < colonnes && v[x] == AffichageCellules::couverte && t[x] == 0)
         ++x;
     return x;
 }
@@ -35,16 +35,16 @@ std::int32_t debutDeZeros(const std::uint8_t* v, const std::int16_t* t, std::int
 {
     while (x >= 8 && (huitOctets(v + x - 7) | huitOctets(t + x - 7) | huitOctets(t + x - 3)) == 0)
         x -= 8;
-    while (x >= 0 && v[x] == VueCellules::couverte && t[x] == 0)
+    while (x >= 0 && v[x] == AffichageCellules::couverte && t[x] == 0)
         --x;
     return x;
 }
 
 } // namespace
 
-Remplissage::Remplissage(const Terrain& terrain, VueCellules vue)
+Remplissage::Remplissage(const Terrain& terrain, AffichageCellules affichage)
     : m_terrain(terrain)
-    , m_vue(vue)
+    , m_affichage(affichage)
     , m_lignes(terrain.rows())
     , m_colonnes(terrain.cols())
     , m_limite(capaciteVoulue)
@@ -91,14 +91,14 @@ std::int32_t Remplissage::ouvreSegment(std::int32_t ligne, std::int32_t x)
 {
     const std::size_t base = std::size_t(ligne) * std::size_t(m_colonnes);
     const std::int16_t* t = m_terrain.data() + base;
-    std::uint8_t* v = m_vue.codes + base;
+    std::uint8_t* v = m_affichage.codes + base;
 
     std::int32_t a = debutDeZeros(v, t, x - 1) + 1;
     std::int32_t b = finDeZeros(v, t, x + 1, m_colonnes) - 1;
     // With no room left on the stack the run is marked in the grid itself,
     // to be taken up again once the stack has emptied.
     const bool place = m_hauteur < m_capacite;
-    std::memset(v + a, place ? m_vue.chiffres[0] : m_vue.enAttente, std::size_t(b - a + 1));
+    std::memset(v + a, place ? m_affichage.chiffres[0] : m_affichage.enAttente, std::size_t(b - a + 1));
     if (place) {
         m_pile[m_hauteur++] = {ligne, a, b};
     } else {
@@ -108,14 +108,14 @@ std::int32_t Remplissage::ouvreSegment(std::int32_t ligne, std::int32_t x)
     const std::int32_t fin = b;
     // The cells just past the run touch it: uncovered with their counts,
     // unless they are flagged or already shown.
-    if (a > 0 && v[a - 1] == VueCellules::couverte && t[a - 1] > 0) {
+    if (a > 0 && v[a - 1] == AffichageCellules::couverte && t[a - 1] > 0) {
         --a;
-        v[a] = m_vue.chiffres[std::size_t(t[a])];
+        v[a] = m_affichage.chiffres[std::size_t(t[a])];
         ++m_bilan.decouvertes;
     }
-    if (b + 1 < m_colonnes && v[b + 1] == VueCellules::couverte && t[b + 1] > 0) {
+    if (b + 1 < m_colonnes && v[b + 1] == AffichageCellules::couverte && t[b + 1] > 0) {
         ++b;
-        v[b] = m_vue.chiffres[std::size_t(t[b])];
+        v[b] = m_affichage.chiffres[std::size_t(t[b])];
         ++m_bilan.decouvertes;
     }
     etendZone(ligne, a, b);
@@ -137,11 +137,11 @@ void Remplissage::examineVoisins(const Segment& s)
             continue;
         const std::size_t base = std::size_t(ligne) * std::size_t(m_colonnes);
         const std::int16_t* t = m_terrain.data() + base;
-        std::uint8_t* v = m_vue.codes + base;
+        std::uint8_t* v = m_affichage.codes + base;
         std::int32_t x = x0;
         while (x <= x1) {
             // Cells already shown are most of what a fill looks at twice.
-            const void* p = std::memchr(v + x, VueCellules::couverte, std::size_t(x1 - x + 1));
+            const void* p = std::memchr(v + x, AffichageCellules::couverte, std::size_t(x1 - x + 1));
             if (!p)
                 break;
             x = std::int32_t(static_cast<const std::uint8_t*>(p) - v);
@@ -151,7 +151,7 @@ void Remplissage::examineVoisins(const Segment& s)
             }
             // A cell next to a cell without mined neighbours holds no mine.
             if (t[x] > 0) {
-                v[x] = m_vue.chiffres[std::size_t(t[x])];
+                v[x] = m_affichage.chiffres[std::size_t(t[x])];
                 ++m_bilan.decouvertes;
                 etendZone(ligne, x, x);
             }
@@ -175,10 +175,10 @@ void Remplissage::reprendAttente()
     m_attente0 = 0;
     m_attente1 = -1;
     for (std::int32_t ligne = r0; ligne <= r1; ++ligne) {
-        std::uint8_t* v = m_vue.codes + std::size_t(ligne) * std::size_t(m_colonnes);
+        std::uint8_t* v = m_affichage.codes + std::size_t(ligne) * std::size_t(m_colonnes);
         std::int32_t x = 0;
         while (x < m_colonnes) {
-            const void* p = std::memchr(v + x, m_vue.enAttente, std::size_t(m_colonnes - x));
+            const void* p = std::memchr(v + x, m_affichage.enAttente, std::size_t(m_colonnes - x));
             if (!p)
                 break;
             if (m_hauteur == m_capacite) {
@@ -188,9 +188,9 @@ void Remplissage::reprendAttente()
             }
             x = std::int32_t(static_cast<const std::uint8_t*>(p) - v);
             std::int32_t b = x;
-            while (b + 1 < m_colonnes && v[b + 1] == m_vue.enAttente)
+            while (b + 1 < m_colonnes && v[b + 1] == m_affichage.enAttente)
                 ++b;
-            std::memset(v + x, m_vue.chiffres[0], std::size_t(b - x + 1));
+            std::memset(v + x, m_affichage.chiffres[0], std::size_t(b - x + 1));
             m_pile[m_hauteur++] = {ligne, x, b};
             x = b + 1;
         }

@@ -4,7 +4,7 @@
 
 #include "base/PlageCellules.h"
 #include "board/Terrain.h"
-#include "board/VueCellules.h"
+#include "board/AffichageCellules.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,7 +29,7 @@ public:
     // The work between two calls, in cells looked at: about a millisecond.
     static constexpr std::int64_t travailEntreRespirations = std::int64_t(1) << 20;
 
-    Remplissage(const Terrain& terrain, VueCellules vue);
+    Remplissage(const Terrain& terrain, AffichageCellules affichage);
 
     // Uncovers from (row, col), which must be a covered cell of the board
     // whose count is 0.
@@ -57,7 +57,7 @@ private:
     void respireSiTemps();
 
     const Terrain& m_terrain;
-    VueCellules m_vue;
+    AffichageCellules m_affichage;
     int m_lignes;
     int m_colonnes;
     std::size_t m_limite;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Reperes.h"
 
-#include "board/Mots.h"
+#include "board/HuitOctets.h"
 
 #include <algorithm>
 #include <array>
@@ -15,14 +15,14 @@ namespace {
 
 class Recherche {
 public:
-    Recherche(const VueCellules& vue, int rows, int cols, Quoi quoi)
-        : m_vue(vue)
+    Recherche(const AffichageCellules& affichage, int rows, int cols, Quoi quoi)
+        : m_affichage(affichage)
         , m_rows(rows)
         , m_cols(cols)
         , m_quoi(quoi)
     {
-        for (const std::uint8_t code : vue.chiffres)
-            m_chiffre[code] = code != VueCellules::couverte;
+        for (const std::uint8_t code : affichage.chiffres)
+            m_chiffre[code] = code != AffichageCellules::couverte;
     }
 
     // The first cell found in a row, from one column to another, either
@@ -33,14 +33,14 @@ public:
         const int bas = std::min(de, a);
         const int haut = std::max(de, a);
         // The library's search for a byte, many cells at a time.
-        const void* premiere = std::memchr(ligne + bas, VueCellules::couverte, std::size_t(haut - bas + 1));
+        const void* premiere = std::memchr(ligne + bas, AffichageCellules::couverte, std::size_t(haut - bas + 1));
         if (!premiere)
             return std::nullopt;
         if (m_quoi == Quoi::Couverte) {
             if (de <= a)
                 return int(static_cast<const std::uint8_t*>(premiere) - ligne);
             for (int j = de; j >= a; --j)
-                if (ligne[j] == VueCellules::couverte)
+                if (ligne[j] == AffichageCellules::couverte)
                     return j;
             return std::nullopt;
         }
@@ -50,7 +50,7 @@ public:
 private:
     const std::uint8_t* codes(int row) const
     {
-        return m_vue.codes + std::size_t(row) * std::size_t(m_cols);
+        return m_affichage.codes + std::size_t(row) * std::size_t(m_cols);
     }
 
     // The columns of a row's uncovered counts, in order, kept for the rows
@@ -115,16 +115,16 @@ private:
         };
         const int pas = avant ? 1 : -1;
         // The next column not yet looked at: counts side by side share cells.
-        int vue = de;
+        int aVoir = de;
         while (const auto c = suivant()) {
-            const int premiere = avant ? std::max(*c - 1, vue) : std::min(*c + 1, vue);
+            const int premiere = avant ? std::max(*c - 1, aVoir) : std::min(*c + 1, aVoir);
             const int derniere = avant ? std::min(*c + 1, a) : std::max(*c - 1, a);
             if (avant ? premiere > a : premiere < a)
                 break;
             for (int j = premiere; avant ? j <= derniere : j >= derniere; j += pas)
-                if (ligne[j] == VueCellules::couverte)
+                if (ligne[j] == AffichageCellules::couverte)
                     return j;
-            vue = avant ? std::max(vue, derniere + 1) : std::min(vue, derniere - 1);
+            aVoir = avant ? std::max(aVoir, derniere + 1) : std::min(aVoir, derniere - 1);
         }
         return std::nullopt;
     }
@@ -134,7 +134,7 @@ private:
         std::vector<int> colonnes;
     };
 
-    const VueCellules& m_vue;
+    const AffichageCellules& m_affichage;
     int m_rows;
     int m_cols;
     Quoi m_quoi;
@@ -144,12 +144,12 @@ private:
 
 } // namespace
 
-std::optional<Case> cherche(const VueCellules& vue, int rows, int cols, Case depuis, Quoi quoi, Sens sens)
+std::optional<Case> cherche(const AffichageCellules& affichage, int rows, int cols, Case depuis, Quoi quoi, Sens sens)
 {
     if (rows <= 0 || cols <= 0 || depuis.row < 0 || depuis.row >= rows || depuis.col < 0
         || depuis.col >= cols)
         return std::nullopt;
-    const Recherche recherche(vue, rows, cols, quoi);
+    const Recherche recherche(affichage, rows, cols, quoi);
     const bool avant = sens == Sens::Suivante;
     const int derniere = cols - 1;
     const auto dans = [&](int row, int de, int a) -> std::optional<Case> {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/VueCellules.h"
+#include "board/AffichageCellules.h"
 
 #include <optional>
 
@@ -28,7 +28,7 @@ struct Case {
 enum class Quoi { Couverte, Frontiere };
 enum class Sens { Suivante, Precedente };
 
-std::optional<Case> cherche(const VueCellules& vue, int rows, int cols, Case depuis, Quoi quoi,
+std::optional<Case> cherche(const AffichageCellules& affichage, int rows, int cols, Case depuis, Quoi quoi,
                             Sens sens);
 
 } // namespace reperes

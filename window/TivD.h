@@ -9,7 +9,7 @@
 #include "base/PlageCellules.h"
 #include "board/Module1.h"
 #include "platform/services/Services.h"
-#include "board/VueCellules.h"
+#include "board/AffichageCellules.h"
 #include "platform/grille/Clavier.h"
 #include "window/Cellules.h"
 
@@ -172,7 +172,7 @@ private:
     // Uncovering: the region a press opens, in one pass, and the grid's
     // cells as that pass and the end-of-game marks see them.
     void remplit(int row, int col);
-    VueCellules vueCellules();
+    AffichageCellules affichageCellules();
     void retientTextesDesCellules();
     std::chrono::milliseconds m_respiration{100};
     // The cells the last fill wrote, whose rows a screen reader is told.

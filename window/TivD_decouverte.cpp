@@ -14,17 +14,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-VueCellules TivD::vueCellules()
+AffichageCellules TivD::affichageCellules()
 {
-    VueCellules vue;
-    vue.codes = grille->codesCellules();
+    AffichageCellules affichage;
+    affichage.codes = grille->codesCellules();
     for (std::size_t i = 0; i < cellules::chiffres.size(); ++i)
-        vue.chiffres[i] = grille->codeDe(cellules::chiffres[i].toString());
-    vue.drapeau = grille->codeDe(cellules::drapeau.toString());
-    vue.mineCachee = grille->codeDe(cellules::mineCachee.toString());
-    vue.drapeauFaux = grille->codeDe(cellules::drapeauFaux.toString());
-    vue.enAttente = Grille::codeReserve;
-    return vue;
+        affichage.chiffres[i] = grille->codeDe(cellules::chiffres[i].toString());
+    affichage.drapeau = grille->codeDe(cellules::drapeau.toString());
+    affichage.mineCachee = grille->codeDe(cellules::mineCachee.toString());
+    affichage.drapeauFaux = grille->codeDe(cellules::drapeauFaux.toString());
+    affichage.enAttente = Grille::codeReserve;
+    return affichage;
 }
 
 void TivD::retientTextesDesCellules()
@@ -55,10 +55,10 @@ void TivD::decouverte(std::int16_t row, std::int16_t col)
 void TivD::remplit(int row, int col)
 {
     const Terrain& terrain = m_module.terrain;
-    const VueCellules vue = vueCellules();
+    const AffichageCellules affichage = affichageCellules();
     // Where going cell by cell would leave the current cell, found on the
     // board as the press found it.
-    const DerniereCellule::Position derniere = DerniereCellule(terrain, vue.codes).depuis(row, col);
+    const DerniereCellule::Position derniere = DerniereCellule(terrain, affichage.codes).depuis(row, col);
 
     // A fill over a huge board runs for seconds: now and then the window
     // repaints and the clock ticks, while presses and menus wait until the
@@ -75,7 +75,7 @@ void TivD::remplit(int row, int col)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         depuisRespiration.start();
     };
-    const Remplissage::Bilan bilan = Remplissage(terrain, vue).depuis(row, col, respire);
+    const Remplissage::Bilan bilan = Remplissage(terrain, affichage).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
     m_regionOuverte = bilan.zone;
     grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
@@ -108,7 +108,7 @@ void TivD::affichgrille()
     if (grille->Rows() == terrain.rows() && grille->Cols() == terrain.cols()) {
         QElapsedTimer depuisRespiration;
         depuisRespiration.start();
-        const MarquesFin::Bilan bilan = MarquesFin::pose(terrain, vueCellules(), [&] {
+        const MarquesFin::Bilan bilan = MarquesFin::pose(terrain, affichageCellules(), [&] {
             if (depuisRespiration.elapsed() < m_respiration.count())
                 return;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

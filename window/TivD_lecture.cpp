@@ -29,7 +29,7 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
     const int col = grille->colonneClavier();
     const auto texte = [&](int r, int c) { return QStringView(grille->TextMatrix(r, c)); };
     const auto saute = [&](reperes::Quoi quoi, reperes::Sens sens) {
-        const auto trouvee = reperes::cherche(vueCellules(), grille->Rows(), grille->Cols(),
+        const auto trouvee = reperes::cherche(affichageCellules(), grille->Rows(), grille->Cols(),
                                               {row, col}, quoi, sens);
         if (trouvee)
             grille->placeClavier(trouvee->row, trouvee->col);

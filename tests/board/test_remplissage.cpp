@@ -38,7 +38,7 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
 
     const std::string avant = dessin(e);
     const DerniereCellule::Position derniere = DerniereCellule(e.terrain, e.codes.data()).depuis(r, c);
-    Remplissage fill(e.terrain, vueDe(e.codes));
+    Remplissage fill(e.terrain, affichageDe(e.codes));
     if (pile)
         fill.limitePile(pile);
     const Remplissage::Bilan bilan = fill.depuis(r, c);
@@ -273,7 +273,7 @@ TEST(Remplissage, WithoutRoomToFindTheLastCellTheFillStillOpensTheSameCells)
     ASSERT_NO_THROW(derniere = DerniereCellule(e.terrain, e.codes.data()).depuis(0, 0));
     EXPECT_GT(refusees, 0u) << "the search asked for no room: this tests nothing";
     EXPECT_TRUE(e.terrain.contient(derniere.row, derniere.col));
-    const Remplissage::Bilan bilan = Remplissage(e.terrain, vueDe(e.codes)).depuis(0, 0);
+    const Remplissage::Bilan bilan = Remplissage(e.terrain, affichageDe(e.codes)).depuis(0, 0);
     EXPECT_EQ(bilan.decouvertes, ref.decouvertes);
     EXPECT_EQ(e.codes, attendu.codes);
 }
@@ -287,7 +287,7 @@ TEST(Remplissage, ALongFillBreathesAndTellsHowFarItGot)
 
     std::vector<std::int64_t> souffles;
     const Remplissage::Respiration respire = [&](std::int64_t n) { souffles.push_back(n); };
-    const Remplissage::Bilan bilan = Remplissage(e.terrain, vueDe(e.codes)).depuis(700, 3, respire);
+    const Remplissage::Bilan bilan = Remplissage(e.terrain, affichageDe(e.codes)).depuis(700, 3, respire);
     EXPECT_EQ(bilan.decouvertes, 1500 * 1500);
     ASSERT_FALSE(souffles.empty());
     EXPECT_TRUE(std::is_sorted(souffles.begin(), souffles.end()));
@@ -330,7 +330,7 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
                     colonne1 = std::max(colonne1, c);
                 }
             }
-        const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
+        const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, affichageDe(e.codes));
         ASSERT_EQ(e.codes, attendu) << "try " << essai;
         ASSERT_EQ(bilan.changees, changees);
         if (changees > 0) {

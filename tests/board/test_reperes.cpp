@@ -31,7 +31,7 @@ using reperes::Sens;
 // each other state has a code of its own.
 struct Plateau {
     std::vector<std::uint8_t> codes;
-    VueCellules vue;
+    AffichageCellules affichage;
     int rows;
     int cols;
 
@@ -40,21 +40,21 @@ struct Plateau {
         , cols(int(lignes.front().size()))
     {
         for (int i = 0; i < 9; ++i)
-            vue.chiffres[std::size_t(i)] = std::uint8_t(10 + i);
-        vue.drapeau = 30;
-        vue.mineCachee = 31;
+            affichage.chiffres[std::size_t(i)] = std::uint8_t(10 + i);
+        affichage.drapeau = 30;
+        affichage.mineCachee = 31;
         for (const std::string& ligne : lignes)
             for (char c : ligne)
-                codes.push_back(c == '.' ? VueCellules::couverte
-                                : c == 'F' ? vue.drapeau
-                                : c == '#' ? vue.mineCachee
+                codes.push_back(c == '.' ? AffichageCellules::couverte
+                                : c == 'F' ? affichage.drapeau
+                                : c == '#' ? affichage.mineCachee
                                            : std::uint8_t(10 + (c - '0')));
-        vue.codes = codes.data();
+        affichage.codes = codes.data();
     }
 
     std::optional<Case> cherche(Case depuis, Quoi quoi, Sens sens) const
     {
-        return reperes::cherche(vue, rows, cols, depuis, quoi, sens);
+        return reperes::cherche(affichage, rows, cols, depuis, quoi, sens);
     }
 };
 

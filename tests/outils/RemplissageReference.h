@@ -6,7 +6,7 @@
 // on: what the fast fill and the end-of-game marks are held to, by the unit
 // tests and by the fuzzing of the fill.
 #include "board/Terrain.h"
-#include "board/VueCellules.h"
+#include "board/AffichageCellules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,17 +23,17 @@ inline constexpr std::uint8_t drapeauFaux = 12;
 inline constexpr std::uint8_t mineMontree = 13;
 inline constexpr std::uint8_t enAttente = 254;
 
-inline VueCellules vueDe(std::vector<std::uint8_t>& codes)
+inline AffichageCellules affichageDe(std::vector<std::uint8_t>& codes)
 {
-    VueCellules vue;
-    vue.codes = codes.data();
+    AffichageCellules affichage;
+    affichage.codes = codes.data();
     for (int i = 0; i < 9; ++i)
-        vue.chiffres[std::size_t(i)] = std::uint8_t(1 + i);
-    vue.drapeau = drapeau;
-    vue.mineCachee = mineCachee;
-    vue.drapeauFaux = drapeauFaux;
-    vue.enAttente = enAttente;
-    return vue;
+        affichage.chiffres[std::size_t(i)] = std::uint8_t(1 + i);
+    affichage.drapeau = drapeau;
+    affichage.mineCachee = mineCachee;
+    affichage.drapeauFaux = drapeauFaux;
+    affichage.enAttente = enAttente;
+    return affichage;
 }
 
 // A board and what the player sees of it.

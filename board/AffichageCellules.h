@@ -9,7 +9,7 @@
 // and write it: one code a cell, row by row, the same size as the board.
 // Which code stands for which state is the window's and the grid's business;
 // these passes are only told. A covered cell is always 0.
-struct VueCellules {
+struct AffichageCellules {
     std::uint8_t* codes = nullptr;
 
     static constexpr std::uint8_t couverte = 0;
