@@ -22,7 +22,8 @@ inline const QColor noir(0, 0, 0);
 inline const QColor vertVif(0, 255, 0);
 // The custom level dialog's label text and button.
 inline const QColor vertMoyen(0, 192, 0);
-// The grid's current cell.
+// The grid's highlight: the cell the game wrote last, where an uncovering
+// ended.
 inline const QColor vertSelection(0, 128, 64);
 
 // Bold Arial: the design's only typeface.
@@ -52,7 +53,7 @@ inline const StyleBouton boutonConfirmer{vertMoyen, 12};                // confi
 void habille(QAbstractButton& bouton, const StyleBouton& style);
 
 // The board's grid: green cells with black text in bold Arial 11.25, the
-// current cell darker, the lines and the area past the cells black.
+// highlight darker, the lines and the area past the cells black.
 void habille(Grille& grille);
 
 // The backdrop of both windows: the picture at its own size from the

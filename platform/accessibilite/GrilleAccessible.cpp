@@ -299,7 +299,7 @@ QAccessibleInterface* GrilleAccessible::childAt(int x, int y) const
     const QPoint ecran(x, y);
     if (!g->rectEcran().contains(ecran))
         return nullptr;
-    const GeometrieGrille& geometrie = g->geometrie();
+    const GeometrieGrille geometrie = g->geometrie();
     const QPoint p = g->depuisEcran(ecran);
     if (!geometrie.vueAppareil().contains(p))
         return nullptr;
@@ -329,7 +329,7 @@ int GrilleAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
 {
-    // Where the player is, not the current cell that the game moves over
+    // Where the player is, not the write position that the game moves over
     // every cell it reads or writes.
     Grille* g = grille();
     if (!g || selectedCellCount() == 0)

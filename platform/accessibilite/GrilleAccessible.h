@@ -25,8 +25,8 @@ class SignalementAccessible;
 
 // Lets a screen reader read the grid as a table (a group with the table
 // interface, so that its size is not said at every return): its size, and
-// every cell's state, place and whether it is the current cell; it follows the keyboard
-// position, hears the cell again after each press there with what the
+// every cell's state, place and whether it is the keyboard position, which
+// it follows; hears the cell again after each press there with what the
 // press changed, and says the messages the grid is given. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,

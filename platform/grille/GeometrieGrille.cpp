@@ -35,10 +35,10 @@ QRect GeometrieGrille::cellRectAppareil(int row, int col) const
     Q_ASSERT(row >= 0 && row < rows() && col >= 0 && col < cols());
     const double r = m_vue.ratio;
     const QPoint defilement = defilementAppareil();
-    const int x0 = m_colonnes.bordAppareil(col, r);
-    const int y0 = m_lignes.bordAppareil(row, r);
-    return QRect(x0 - defilement.x(), y0 - defilement.y(), m_colonnes.bordAppareil(col + 1, r) - x0,
-                 m_lignes.bordAppareil(row + 1, r) - y0);
+    const int x0 = m_colonnes->bordAppareil(col, r);
+    const int y0 = m_lignes->bordAppareil(row, r);
+    return QRect(x0 - defilement.x(), y0 - defilement.y(), m_colonnes->bordAppareil(col + 1, r) - x0,
+                 m_lignes->bordAppareil(row + 1, r) - y0);
 }
 
 QRect GeometrieGrille::cellRect(int row, int col) const
@@ -61,8 +61,8 @@ std::optional<GeometrieGrille::Cellule> GeometrieGrille::cellAtAppareil(QPoint d
 {
     const double r = m_vue.ratio;
     const QPoint defilement = defilementAppareil();
-    const auto row = m_lignes.indexAuPixelAppareil(d.y() + defilement.y(), r);
-    const auto col = m_colonnes.indexAuPixelAppareil(d.x() + defilement.x(), r);
+    const auto row = m_lignes->indexAuPixelAppareil(d.y() + defilement.y(), r);
+    const auto col = m_colonnes->indexAuPixelAppareil(d.x() + defilement.x(), r);
     if (!row || !col)
         return std::nullopt;
     return Cellule{*row, *col};
@@ -77,8 +77,8 @@ QRect GeometrieGrille::cellulesAppareil() const
 {
     const double r = m_vue.ratio;
     const QPoint defilement = defilementAppareil();
-    return QRect(-defilement.x(), -defilement.y(), m_colonnes.bordAppareil(cols(), r),
-                 m_lignes.bordAppareil(rows(), r));
+    return QRect(-defilement.x(), -defilement.y(), m_colonnes->bordAppareil(cols(), r),
+                 m_lignes->bordAppareil(rows(), r));
 }
 
 std::optional<PlageCellules> GeometrieGrille::cellulesDans(const QRect& zone) const
@@ -89,12 +89,12 @@ std::optional<PlageCellules> GeometrieGrille::cellulesDans(const QRect& zone) co
     const int dy = defilement.y();
     // The zone may start a device pixel before the first cell, where the
     // view's corner falls between two.
-    const auto l0 = m_lignes.indexAuPixelAppareil(std::max(zone.top() + dy, 0), r);
-    const auto c0 = m_colonnes.indexAuPixelAppareil(std::max(zone.left() + dx, 0), r);
+    const auto l0 = m_lignes->indexAuPixelAppareil(std::max(zone.top() + dy, 0), r);
+    const auto c0 = m_colonnes->indexAuPixelAppareil(std::max(zone.left() + dx, 0), r);
     if (!l0 || !c0)
         return std::nullopt;
-    const int l1 = m_lignes.indexAuPixelAppareil(zone.bottom() + dy, r).value_or(rows() - 1);
-    const int c1 = m_colonnes.indexAuPixelAppareil(zone.right() + dx, r).value_or(cols() - 1);
+    const int l1 = m_lignes->indexAuPixelAppareil(zone.bottom() + dy, r).value_or(rows() - 1);
+    const int c1 = m_colonnes->indexAuPixelAppareil(zone.right() + dx, r).value_or(cols() - 1);
     return PlageCellules{*l0, *c0, l1, c1};
 }
 
@@ -109,13 +109,13 @@ GeometrieGrille::Twips GeometrieGrille::twipsAu(QPointF dansFenetre) const
 
 GeometrieGrille::Cellule GeometrieGrille::celluleAuTwips(Twips t) const
 {
-    return {m_lignes.indexAuTwips(t.y).value_or(rows() - 1), m_colonnes.indexAuTwips(t.x).value_or(cols() - 1)};
+    return {m_lignes->indexAuTwips(t.y).value_or(rows() - 1), m_colonnes->indexAuTwips(t.x).value_or(cols() - 1)};
 }
 
 QPointF GeometrieGrille::centreTwips(int row, int col) const
 {
-    return QPointF(double(m_colonnes.debut(col)) + m_colonnes.taille(col) / 2.0,
-                   double(m_lignes.debut(row)) + m_lignes.taille(row) / 2.0);
+    return QPointF(double(m_colonnes->debut(col)) + m_colonnes->taille(col) / 2.0,
+                   double(m_lignes->debut(row)) + m_lignes->taille(row) / 2.0);
 }
 
 PlageCellules GeometrieGrille::cellulesEnVue() const
@@ -136,20 +136,20 @@ PlageCellules GeometrieGrille::cellulesEnVue() const
                              axe.nombre() - 1);
         return e;
     };
-    const Etendue l = plage(m_lignes, m_vue.defilement.y(), m_vue.taille.height());
-    const Etendue c = plage(m_colonnes, m_vue.defilement.x(), m_vue.taille.width());
+    const Etendue l = plage(*m_lignes, m_vue.defilement.y(), m_vue.taille.height());
+    const Etendue c = plage(*m_colonnes, m_vue.defilement.x(), m_vue.taille.width());
     return {l.premier, c.premier, l.dernier, c.dernier};
 }
 
 int GeometrieGrille::lignesParPage() const
 {
     const int haut = m_vue.defilement.y();
-    const auto premiere = m_lignes.indexAuPixel(haut);
+    const auto premiere = m_lignes->indexAuPixel(haut);
     if (!premiere)
         return 1;
     const int bas = haut + m_vue.taille.height();
-    int derniere = m_lignes.indexAuPixel(bas - 1).value_or(rows() - 1);
-    if (m_lignes.bordPixel(derniere + 1) > bas)
+    int derniere = m_lignes->indexAuPixel(bas - 1).value_or(rows() - 1);
+    if (m_lignes->bordPixel(derniere + 1) > bas)
         --derniere;
     return std::max(derniere - *premiere + 1, 1);
 }

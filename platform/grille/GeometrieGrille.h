@@ -22,6 +22,10 @@
 // drawn from a whole device pixel: the view's top-left corner rounded to
 // the nearest one (origineAppareil, from the window's top-left corner).
 // Rectangles and points in device pixels count from there.
+//
+// A value made for the view of the moment, read and dropped: it reads the
+// rows and columns it was given, which must outlive it, and keeps a copy of
+// the view.
 class GeometrieGrille {
 public:
     struct Cellule {
@@ -41,24 +45,22 @@ public:
         std::int64_t y;
     };
 
-    GeometrieGrille(int hauteurLigne, int largeurColonne)
-        : m_lignes(hauteurLigne)
-        , m_colonnes(largeurColonne)
+    GeometrieGrille(const Axe& lignes, const Axe& colonnes, const Vue& vue)
+        : m_lignes(&lignes)
+        , m_colonnes(&colonnes)
+        , m_vue(vue)
     {
     }
 
-    Axe& lignes() { return m_lignes; }
-    const Axe& lignes() const { return m_lignes; }
-    Axe& colonnes() { return m_colonnes; }
-    const Axe& colonnes() const { return m_colonnes; }
-    int rows() const { return m_lignes.nombre(); }
-    int cols() const { return m_colonnes.nombre(); }
+    const Axe& lignes() const { return *m_lignes; }
+    const Axe& colonnes() const { return *m_colonnes; }
+    int rows() const { return m_lignes->nombre(); }
+    int cols() const { return m_colonnes->nombre(); }
 
     const Vue& vue() const { return m_vue; }
-    void setVue(const Vue& vue) { m_vue = vue; }
 
     // How far the cells reach, in pixels.
-    QSize etendue() const { return QSize(m_colonnes.bordPixel(cols()), m_lignes.bordPixel(rows())); }
+    QSize etendue() const { return QSize(m_colonnes->bordPixel(cols()), m_lignes->bordPixel(rows())); }
 
     // In the view's pixels: a cell's rectangle, the smallest one of whole
     // pixels that holds it, and the cell at a point.
@@ -106,7 +108,7 @@ public:
     QPoint defilementPour(int row, int col) const;
 
 private:
-    Axe m_lignes;
-    Axe m_colonnes;
+    const Axe* m_lignes;
+    const Axe* m_colonnes;
     Vue m_vue;
 };

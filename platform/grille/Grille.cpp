@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's cells: their number and sizes, their texts one by one or in
-// bulk, the current cell, and the control's size and colours.
+// bulk, the write position and its highlight, and the control's size and colours.
 #include "platform/grille/Grille.h"
 
 #include <algorithm>
@@ -26,8 +26,8 @@ void Grille::setRows(int rows)
 {
     rows = std::max(rows, 0);
     m_textes.redimensionne(rows, Cols());
-    m_geometrie.lignes().redimensionne(rows);
-    changeCourante(std::min(m_row, std::max(rows - 1, 0)), m_col);
+    m_lignes.redimensionne(rows);
+    deplaceEcriture({std::min(m_ecriture.row, std::max(rows - 1, 0)), m_ecriture.col});
     m_ligneClavier = std::min(m_ligneClavier, std::max(rows - 1, 0));
     majDefilement();
     viewport()->update();
@@ -38,31 +38,30 @@ void Grille::setCols(int cols)
 {
     cols = std::max(cols, 0);
     m_textes.redimensionne(Rows(), cols);
-    m_geometrie.colonnes().redimensionne(cols);
-    changeCourante(m_row, std::min(m_col, std::max(cols - 1, 0)));
+    m_colonnes.redimensionne(cols);
+    deplaceEcriture({m_ecriture.row, std::min(m_ecriture.col, std::max(cols - 1, 0))});
     m_colonneClavier = std::min(m_colonneClavier, std::max(cols - 1, 0));
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();
 }
 
-void Grille::differeCourante()
+void Grille::differeSurlignage()
 {
-    m_couranteEnAttente = true;
-    QMetaObject::invokeMethod(this, &Grille::peintCourante, Qt::QueuedConnection);
+    m_surlignageEnAttente = true;
+    QMetaObject::invokeMethod(this, &Grille::suisEcriture, Qt::QueuedConnection);
 }
 
-void Grille::peintCourante()
+void Grille::suisEcriture()
 {
-    m_couranteEnAttente = false;
-    if (m_row == m_rowPeinte && m_col == m_colPeinte)
+    m_surlignageEnAttente = false;
+    const auto [row, col] = m_ecriture;
+    if (row == m_surlignee.row && col == m_surlignee.col)
         return;
-    // The current cell is drawn in the selection colour.
-    if (m_rowPeinte < Rows() && m_colPeinte < Cols())
-        redessineCellule(m_rowPeinte, m_colPeinte);
-    redessineCellule(m_row, m_col);
-    m_rowPeinte = m_row;
-    m_colPeinte = m_col;
+    if (m_surlignee.row < Rows() && m_surlignee.col < Cols())
+        redessineCellule(m_surlignee.row, m_surlignee.col);
+    redessineCellule(row, col);
+    m_surlignee = m_ecriture;
 }
 
 void Grille::Clear()
@@ -92,8 +91,8 @@ TexteCellules::Vides Grille::prepareCellules(int rows, int cols)
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     // Room for the sizes only: the rows and columns in use stay as they are.
-    m_geometrie.lignes().reserve(rows);
-    m_geometrie.colonnes().reserve(cols);
+    m_lignes.reserve(rows);
+    m_colonnes.reserve(cols);
     return TexteCellules::vides(rows, cols);
 }
 
@@ -102,9 +101,9 @@ void Grille::adopteCellules(TexteCellules::Vides cellules)
     const int rows = cellules.rows;
     const int cols = cellules.cols;
     m_textes.adopte(std::move(cellules));
-    m_geometrie.lignes().redimensionne(rows);
-    m_geometrie.colonnes().redimensionne(cols);
-    changeCourante(std::min(m_row, std::max(rows - 1, 0)), std::min(m_col, std::max(cols - 1, 0)));
+    m_lignes.redimensionne(rows);
+    m_colonnes.redimensionne(cols);
+    deplaceEcriture({std::min(m_ecriture.row, std::max(rows - 1, 0)), std::min(m_ecriture.col, std::max(cols - 1, 0))});
     repartClavier();
     majDefilement();
     viewport()->update();
@@ -121,13 +120,13 @@ void Grille::setAccepteLesPressions(bool accepte)
 
 void Grille::setRowHeight(int i, int twips)
 {
-    m_geometrie.lignes().fixeTaille(i, twips);
+    m_lignes.fixeTaille(i, twips);
     differeDefilement();
 }
 
 void Grille::setColWidth(int j, int twips)
 {
-    m_geometrie.colonnes().fixeTaille(j, twips);
+    m_colonnes.fixeTaille(j, twips);
     differeDefilement();
 }
 

@@ -38,46 +38,39 @@ public:
     explicit Grille(QWidget* parent = nullptr);
     ~Grille() override;
 
-    int Rows() const { return m_geometrie.rows(); }
+    int Rows() const { return m_lignes.nombre(); }
     void setRows(int rows);
-    int Cols() const { return m_geometrie.cols(); }
+    int Cols() const { return m_colonnes.nombre(); }
     void setCols(int cols);
 
-    // The current cell, which Text reads and writes.
-    // A fill moves the current cell over millions of cells between two
-    // paints: a move costs two stores, and the cells it left and reached
-    // are repainted once, when control is back in the event loop.
-    int Row() const { return m_row; }
-    void setRow(int row)
-    {
-        Q_ASSERT(row >= 0 && row < Rows());
-        if (unsigned(row) >= unsigned(Rows()))
-            row = std::clamp(row, 0, std::max(Rows() - 1, 0));
-        changeCourante(row, m_col);
-    }
-    int Col() const { return m_col; }
-    void setCol(int col)
-    {
-        Q_ASSERT(col >= 0 && col < Cols());
-        if (unsigned(col) >= unsigned(Cols()))
-            col = std::clamp(col, 0, std::max(Cols() - 1, 0));
-        changeCourante(m_row, col);
-    }
+    // The write position, which Text reads and writes: the game's current
+    // cell. A fill moves it over millions of cells between two paints: a
+    // move costs two stores, and the cell drawn darker follows it once
+    // control is back in the event loop (the highlight, below). A row or
+    // column past the grid is taken as the nearest one, as a scroll bar
+    // takes a value past its range.
+    int Row() const { return m_ecriture.row; }
+    void setRow(int row) { deplaceEcriture({std::clamp(row, 0, std::max(Rows() - 1, 0)), m_ecriture.col}); }
+    int Col() const { return m_ecriture.col; }
+    void setCol(int col) { deplaceEcriture({m_ecriture.row, std::clamp(col, 0, std::max(Cols() - 1, 0))}); }
 
+    // A grid of no rows or columns has no cell to write: its text is "".
     const QString& Text() const
     {
-        return m_row < Rows() && m_col < Cols() ? m_textes.texte(m_row, m_col) : m_vide;
+        const auto [row, col] = m_ecriture;
+        return row < Rows() && col < Cols() ? m_textes.texte(row, col) : m_vide;
     }
     void setText(const QString& texte)
     {
-        if (m_row >= Rows() || m_col >= Cols())
+        const auto [row, col] = m_ecriture;
+        if (row >= Rows() || col >= Cols())
             return;
-        m_textes.ecrit(m_row, m_col, texte);
-        redessineCellule(m_row, m_col);
+        m_textes.ecrit(row, col, texte);
+        redessineCellule(row, col);
         if (ecoute::quelquUnEcoute())
-            emit texteChange(m_row, m_col);
+            emit texteChange(row, col);
     }
-    // The text of any cell, without moving the current cell.
+    // The text of any cell, without moving the write position.
     const QString& TextMatrix(int row, int col) const { return m_textes.texte(row, col); }
     // Whether a cell shows nothing, as cheaply as a fill needs to ask it.
     bool estVide(int row, int col) const { return m_textes.estVide(row, col); }
@@ -109,9 +102,9 @@ public:
     TexteCellules::Vides prepareCellules(int rows, int cols);
     void adopteCellules(TexteCellules::Vides cellules);
 
-    int RowHeight(int i) const { return m_geometrie.lignes().taille(i); }
+    int RowHeight(int i) const { return m_lignes.taille(i); }
     void setRowHeight(int i, int twips);
-    int ColWidth(int j) const { return m_geometrie.colonnes().taille(j); }
+    int ColWidth(int j) const { return m_colonnes.taille(j); }
     void setColWidth(int j, int twips);
 
     // Whether the grid takes presses, by the mouse, by a key or from a
@@ -131,13 +124,13 @@ public:
     // scrolls instead of growing.
     void setPlaceMax(QSize pixels);
 
-    // The colours of the cells, of their text, of the current cell, of the
+    // The colours of the cells, of their text, of the highlight, of the
     // lines between cells and of the area past the last row and column.
     // The text's font is the widget's.
     struct Couleurs {
         QColor cellules{Qt::white};
         QColor texte{Qt::black};
-        QColor courante{Qt::lightGray};
+        QColor surlignee{Qt::lightGray};
         QColor lignes{Qt::gray};
         QColor horsCellules{Qt::darkGray};
         // The frame of the keyboard position, and its inner edge: two
@@ -150,13 +143,14 @@ public:
 
     // Where the cells lie, shared by painting, presses, scrolling and
     // accessibility, with the view as it stands now: its scroll, its size,
-    // the screen's device pixels and its place in the window.
-    const GeometrieGrille& geometrie() const;
+    // the screen's device pixels and its place in the window. A scroll
+    // range that waits to be worked out again is worked out first.
+    GeometrieGrille geometrie();
     // A cell's rectangle in the viewport's pixels, and the cell at a point
     // of the viewport.
     using Cellule = GeometrieGrille::Cellule;
-    QRect cellRect(int row, int col) const { return geometrie().cellRect(row, col); }
-    std::optional<Cellule> cellAt(QPoint viewportPoint) const { return geometrie().cellAt(viewportPoint); }
+    QRect cellRect(int row, int col) { return geometrie().cellRect(row, col); }
+    std::optional<Cellule> cellAt(QPoint viewportPoint) { return geometrie().cellAt(viewportPoint); }
 
     // From the geometry's device pixels to the screen's and back, for a
     // screen reader or a magnifier, which count in the screen's own pixels;
@@ -179,11 +173,11 @@ public:
     // in a message box it opened.
     bool pressionEnCours() const { return m_pressionEnCours; }
 
-    // The keyboard position: the cell the keys act on and a screen reader
-    // follows. It is not the current cell, which the game moves over every
-    // cell it reads or writes: it starts on the top-left cell when the grid
-    // is cleared or given new cells, moves with the keys and goes where the
-    // mouse presses.
+    // The keyboard position: the cell the keys act on, and the cell a screen
+    // reader follows, finds selected and focused. It is not the write
+    // position, which the game moves over every cell it reads or writes: it
+    // starts on the top-left cell when the grid is cleared or given new
+    // cells, moves with the keys and goes where the mouse presses.
     int ligneClavier() const { return m_ligneClavier; }
     int colonneClavier() const { return m_colonneClavier; }
     // Moves it, and scrolls it into view.
@@ -253,12 +247,12 @@ private:
     void appliqueTaille();
     void majDefilement();
     void differeDefilement();
-    void assureDefilement() const;
+    void assureDefilement();
     void majVue();
     // The view as the widgets have it now, and the geometry with it, even
     // while the scroll range waits to be worked out again.
     GeometrieGrille::Vue vueActuelle() const;
-    const GeometrieGrille& geometrieTelleQuelle() const;
+    GeometrieGrille geometrieTelleQuelle() const { return {m_lignes, m_colonnes, vueActuelle()}; }
     // The window's top-left corner in the screen's device pixels.
     QPoint fenetreEcran() const;
 
@@ -270,17 +264,16 @@ private:
             repeintCellule(row, col);
     }
     void repeintCellule(int row, int col);
-    void changeCourante(int row, int col)
+    void deplaceEcriture(Cellule cellule)
     {
-        if (row == m_row && col == m_col)
+        if (cellule.row == m_ecriture.row && cellule.col == m_ecriture.col)
             return;
-        m_row = row;
-        m_col = col;
-        if (!m_couranteEnAttente)
-            differeCourante();
+        m_ecriture = cellule;
+        if (!m_surlignageEnAttente)
+            differeSurlignage();
     }
-    void differeCourante();
-    void peintCourante();
+    void differeSurlignage();
+    void suisEcriture();
     // Moves the keyboard position without scrolling: a mouse press must
     // not move the board under the pointer.
     void deplaceClavier(int row, int col);
@@ -293,14 +286,16 @@ private:
     void presse(int row, int col, int bouton, int shift, float x, float y);
 
     TexteCellules m_textes;
-    // Its view is read afresh from the widgets each time it is asked for.
-    mutable GeometrieGrille m_geometrie{hauteurParDefaut, largeurParDefaut};
-    int m_row = 0;
-    int m_col = 0;
-    // The cell last drawn as the current one, and whether its repaint waits.
-    int m_rowPeinte = 0;
-    int m_colPeinte = 0;
-    bool m_couranteEnAttente = false;
+    // The rows and columns; where they show is read afresh from the widgets
+    // each time a geometry is asked for.
+    Axe m_lignes{hauteurParDefaut};
+    Axe m_colonnes{largeurParDefaut};
+    Cellule m_ecriture{0, 0};
+    // The highlight: the write position drawn darker, where the last
+    // uncovering ended. The cell it was last asked on, which it leaves when
+    // it follows the write position, and whether it waits to follow.
+    Cellule m_surlignee{0, 0};
+    bool m_surlignageEnAttente = false;
     bool m_accepte = true;
     bool m_pressionEnCours = false;
     float m_largeur = 0;

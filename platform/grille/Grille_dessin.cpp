@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grid painted: the cells in view, their lines and texts, the current
-// cell and the frame of the keyboard position, in the screen's own device
+// The grid painted: the cells in view, their lines and texts, the highlight
+// and the frame of the keyboard position, in the screen's own device
 // pixels.
 #include "platform/grille/Grille.h"
 
@@ -66,8 +66,7 @@ void Grille::paintEvent(QPaintEvent* event)
     // The cells as the device painted has them.
     GeometrieGrille::Vue vue = vueActuelle();
     vue.ratio = r;
-    m_geometrie.setVue(vue);
-    const GeometrieGrille& geo = m_geometrie;
+    const GeometrieGrille geo(m_lignes, m_colonnes, vue);
     const QPoint defilement = geo.defilementAppareil();
     const int dx = defilement.x();
     const int dy = defilement.y();
@@ -92,8 +91,8 @@ void Grille::paintEvent(QPaintEvent* event)
             const QRect interieur(x0, y0, x1 - x0 - epaisseur, y1 - y0 - epaisseur);
             if (interieur.isEmpty())
                 continue;
-            const bool courante = row == m_row && c == m_col;
-            p.fillRect(interieur, courante ? m_couleurs.courante : m_couleurs.cellules);
+            const bool surlignee = row == m_ecriture.row && c == m_ecriture.col;
+            p.fillRect(interieur, surlignee ? m_couleurs.surlignee : m_couleurs.cellules);
             if (row == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible
                 && hasFocus())
                 dessineCadre(p, interieur, epaisseur);
@@ -120,7 +119,7 @@ void Grille::dessineCadre(QPainter& p, const QRect& interieur, int epaisseur) co
 {
     // Two pixels of the frame's colour along the inside of the cell, one of
     // its inner colour within: one of the two stands out on the cells' and
-    // the current cell's colours alike. In device pixels, `epaisseur` to
+    // the highlight's colours alike. In device pixels, `epaisseur` to
     // the pixel, as the lines.
     const int e = epaisseur;
     const QRect exterieur = interieur;

@@ -46,7 +46,7 @@ void Grille::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    const GeometrieGrille& geo = geometrie();
+    const GeometrieGrille geo = geometrie();
     // The position in the window: the one in the viewport comes rounded to
     // a whole pixel, a device pixel or more away at 125 %.
     const QPointF dansFenetre = geo.vue().ratio == 1.0
@@ -84,7 +84,7 @@ void Grille::presseCellule(int row, int col, Bouton bouton)
             return;
         }
     }
-    const QPointF centre = m_geometrie.centreTwips(row, col);
+    const QPointF centre = geometrieTelleQuelle().centreTwips(row, col);
     presse(row, col, int(bouton), 0, float(centre.x()), float(centre.y()));
 }
 

@@ -23,10 +23,10 @@ void Grille::differeDefilement()
     QMetaObject::invokeMethod(this, &Grille::assureDefilement, Qt::QueuedConnection);
 }
 
-void Grille::assureDefilement() const
+void Grille::assureDefilement()
 {
     if (!m_defilementAJour)
-        const_cast<Grille*>(this)->majDefilement();
+        majDefilement();
 }
 
 void Grille::majDefilement()
@@ -34,7 +34,7 @@ void Grille::majDefilement()
     m_defilementAJour = true;
     // What can be scrolled: the control's own extent, or the cells if they
     // reach past it.
-    const QSize cellules = m_geometrie.etendue();
+    const QSize cellules = geometrieTelleQuelle().etendue();
     const int contenuL = std::max(sizeHint().width(), cellules.width());
     const int contenuH = std::max(sizeHint().height(), cellules.height());
     // Decide the bars from the control's whole size, not from a viewport
@@ -75,8 +75,7 @@ void Grille::majVue()
     // have its old size: take the larger of the two, since a repaint asked
     // for a cell out of view costs nothing, and one missed leaves it stale.
     vue.taille = m_tailleVue.expandedTo(vue.taille);
-    m_geometrie.setVue(vue);
-    m_enVue = m_geometrie.cellulesEnVue();
+    m_enVue = GeometrieGrille(m_lignes, m_colonnes, vue).cellulesEnVue();
 }
 
 GeometrieGrille::Vue Grille::vueActuelle() const
@@ -85,13 +84,7 @@ GeometrieGrille::Vue Grille::vueActuelle() const
             viewport()->devicePixelRatioF(), viewport()->mapTo(window(), QPoint(0, 0))};
 }
 
-const GeometrieGrille& Grille::geometrieTelleQuelle() const
-{
-    m_geometrie.setVue(vueActuelle());
-    return m_geometrie;
-}
-
-const GeometrieGrille& Grille::geometrie() const
+GeometrieGrille Grille::geometrie()
 {
     assureDefilement();
     return geometrieTelleQuelle();

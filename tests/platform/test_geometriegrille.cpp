@@ -22,15 +22,23 @@ namespace {
 // 84, 100, 117...
 static_assert(twips::parCase == 250);
 
-// A board of rows x cols cells as a game sizes them.
-GeometrieGrille plateau(int rows, int cols, GeometrieGrille::Vue vue)
-{
-    GeometrieGrille g(twips::parCase, twips::parCase);
-    g.lignes().redimensionne(rows);
-    g.colonnes().redimensionne(cols);
-    g.setVue(vue);
-    return g;
-}
+// A board of rows x cols cells as a game sizes them, seen through a view.
+struct Plateau {
+    Plateau(int rows, int cols, GeometrieGrille::Vue v)
+        : vue(v)
+    {
+        lignes.redimensionne(rows);
+        colonnes.redimensionne(cols);
+    }
+    // The geometry reads the board's rows and columns: never those of a
+    // board about to go.
+    GeometrieGrille geometrie() const& { return {lignes, colonnes, vue}; }
+    GeometrieGrille geometrie() && = delete;
+
+    Axe lignes{twips::parCase};
+    Axe colonnes{twips::parCase};
+    GeometrieGrille::Vue vue;
+};
 
 struct Cas {
     double ratio;
@@ -58,9 +66,9 @@ std::vector<Cas> cas()
 constexpr int cotePlateau = 120;
 const QSize tailleVue(300, 200);
 
-GeometrieGrille plateauDe(const Cas& c)
+Plateau plateauDe(const Cas& c)
 {
-    return plateau(cotePlateau, cotePlateau, {c.defilement, tailleVue, c.ratio, c.coin});
+    return Plateau(cotePlateau, cotePlateau, {c.defilement, tailleVue, c.ratio, c.coin});
 }
 
 // The middle of a device pixel counted from origineAppareil, as a point of
@@ -83,7 +91,8 @@ TEST(GeometrieGrille, EveryDevicePixelInViewBelongsToTheCellDrawnThereAndAPressT
 {
     for (const Cas& c : cas()) {
         SCOPED_TRACE(testing::Message() << c);
-        const GeometrieGrille g = plateauDe(c);
+        const Plateau p = plateauDe(c);
+        const GeometrieGrille g = p.geometrie();
         const QRect vue = g.vueAppareil();
         // Lines across and down the view, through its edges and its middle.
         std::vector<QPoint> pixels;
@@ -119,7 +128,8 @@ TEST(GeometrieGrille, CellsFollowEachOtherWithoutGapAndDifferByOneDevicePixelAtM
 {
     for (const Cas& c : cas()) {
         SCOPED_TRACE(testing::Message() << c);
-        const GeometrieGrille g = plateauDe(c);
+        const Plateau p = plateauDe(c);
+        const GeometrieGrille g = p.geometrie();
         // The first cell where the scroll, in whole device pixels, puts it.
         EXPECT_EQ(g.cellRectAppareil(0, 0).topLeft(), -g.defilementAppareil());
         int plusPetite = INT_MAX;
@@ -156,7 +166,8 @@ TEST(GeometrieGrille, TheScrollIsCountedInWholeDevicePixels)
         {2.0, {37, 1001}, {74, 2002}},
     };
     for (const Attendu& a : table) {
-        const GeometrieGrille g = plateau(200, 200, {a.defilement, tailleVue, a.ratio, {}});
+        const Plateau p(200, 200, {a.defilement, tailleVue, a.ratio, {}});
+        const GeometrieGrille g = p.geometrie();
         EXPECT_EQ(g.defilementAppareil(), a.appareil) << "ratio " << a.ratio;
         EXPECT_EQ(g.cellRectAppareil(0, 0).topLeft(), -a.appareil) << "ratio " << a.ratio;
     }
@@ -166,7 +177,8 @@ TEST(GeometrieGrille, ACellsRectangleInPixelsIsTheSmallestThatHoldsItsDevicePixe
 {
     for (const Cas& c : cas()) {
         SCOPED_TRACE(testing::Message() << c);
-        const GeometrieGrille g = plateauDe(c);
+        const Plateau p = plateauDe(c);
+        const GeometrieGrille g = p.geometrie();
         const double r = c.ratio;
         // Pixel x of the view covers the window's device pixels from
         // (x + corner) * r up to (x + 1 + corner) * r.
@@ -194,19 +206,20 @@ TEST(GeometrieGrille, ACellsRectangleInPixelsIsTheSmallestThatHoldsItsDevicePixe
 TEST(GeometrieGrille, TheLastCellShowsInPartAndNothingLiesPastIt)
 {
     // A view 95 pixels high ends within row 5.
-    GeometrieGrille g = plateau(7, 7, {{0, 0}, {95, 95}, 1.0, {}});
+    Plateau p(7, 7, {{0, 0}, {95, 95}, 1.0, {}});
+    GeometrieGrille g = p.geometrie();
     const PlageCellules enVue = g.cellulesEnVue();
     EXPECT_EQ(enVue, (PlageCellules{0, 0, 6, 6})) << "row 5 in part, and one more for a sliver";
     EXPECT_EQ(g.lignesParPage(), 5) << "rows 0 to 4 are whole";
     EXPECT_TRUE(g.estEnVue(5, 5));
     EXPECT_FALSE(g.estEnVue(6, 0));
     // Scrolled, the row or column before the first in view counts as well.
-    g.setVue({{84, 17}, {95, 95}, 1.0, {}});
+    g = GeometrieGrille(p.lignes, p.colonnes, {{84, 17}, {95, 95}, 1.0, {}});
     EXPECT_EQ(g.cellulesEnVue(), (PlageCellules{0, 4, 6, 6}));
 
     // The board's own end: its last cell holds its last pixel, and past it
     // there is no cell; a press there goes to the last row and column.
-    g.setVue({{0, 0}, {200, 200}, 1.0, {}});
+    g = GeometrieGrille(p.lignes, p.colonnes, {{0, 0}, {200, 200}, 1.0, {}});
     EXPECT_EQ(g.etendue(), QSize(117, 117));
     EXPECT_EQ(g.cellRect(6, 6), QRect(QPoint(100, 100), QPoint(116, 116)));
     const auto derniere = g.cellAt({116, 116});
@@ -241,11 +254,13 @@ TEST(GeometrieGrille, AScreenfulIsTheRowsWhollyInView)
     const Page table[] = {
         {0, 100, 6}, {0, 99, 5}, {0, 10, 1}, {17, 83, 5}, {17, 82, 4},
     };
-    for (const Page& p : table) {
-        const GeometrieGrille g = plateau(40, 3, {{0, p.defilement}, {50, p.hauteur}, 1.0, {}});
-        EXPECT_EQ(g.lignesParPage(), p.lignes) << "scrolled " << p.defilement << ", " << p.hauteur << " high";
+    for (const Page& page : table) {
+        const Plateau p(40, 3, {{0, page.defilement}, {50, page.hauteur}, 1.0, {}});
+        EXPECT_EQ(p.geometrie().lignesParPage(), page.lignes)
+            << "scrolled " << page.defilement << ", " << page.hauteur << " high";
     }
-    EXPECT_EQ(plateau(0, 0, {{}, {50, 50}, 1.0, {}}).lignesParPage(), 1) << "no rows";
+    const Plateau vide(0, 0, {{}, {50, 50}, 1.0, {}});
+    EXPECT_EQ(vide.geometrie().lignesParPage(), 1) << "no rows";
 }
 
 TEST(GeometrieGrille, BringingACellIntoViewScrollsAsLittleAsItCan)
@@ -266,22 +281,24 @@ TEST(GeometrieGrille, BringingACellIntoViewScrollsAsLittleAsItCan)
         {"only down", {160, 0}, 10, 10, {160, 84}},
     };
     for (const Deplacement& d : table) {
-        GeometrieGrille g = plateau(40, 40, {d.avant, vue, 1.0, {}});
-        const QPoint defilement = g.defilementPour(d.row, d.col);
+        Plateau p(40, 40, {d.avant, vue, 1.0, {}});
+        const QPoint defilement = p.geometrie().defilementPour(d.row, d.col);
         EXPECT_EQ(defilement, d.apres) << d.nom;
-        g.setVue({defilement, vue, 1.0, {}});
+        p.vue.defilement = defilement;
+        const GeometrieGrille g = p.geometrie();
         EXPECT_TRUE(QRect(QPoint(0, 0), vue).contains(g.cellRect(d.row, d.col))) << d.nom;
     }
     // A cell taller than the view shows from its top.
-    GeometrieGrille g = plateau(40, 40, {{0, 0}, vue, 1.0, {}});
-    g.lignes().fixeTaille(10, 3000);
-    EXPECT_EQ(g.defilementPour(10, 0), QPoint(0, 167));
+    Plateau p(40, 40, {{0, 0}, vue, 1.0, {}});
+    p.lignes.fixeTaille(10, 3000);
+    EXPECT_EQ(p.geometrie().defilementPour(10, 0), QPoint(0, 167));
 }
 
 TEST(GeometrieGrille, APressWithoutTheMouseFallsAtTheCentreOfItsCell)
 {
-    GeometrieGrille g = plateau(5, 5, {});
-    g.colonnes().fixeTaille(2, 301);
+    Plateau p(5, 5, {});
+    p.colonnes.fixeTaille(2, 301);
+    const GeometrieGrille g = p.geometrie();
     EXPECT_EQ(g.centreTwips(0, 0), QPointF(125, 125));
     EXPECT_EQ(g.centreTwips(4, 3), QPointF(2 * 250 + 301 + 125, 4 * 250 + 125));
     EXPECT_EQ(g.centreTwips(1, 2), QPointF(2 * 250 + 150.5, 375));

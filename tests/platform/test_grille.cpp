@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -51,7 +52,7 @@ TEST(Grille, DesignIsTwoByTwoWithEmptyCells)
     EXPECT_EQ(g.Text(), "");
 }
 
-TEST(Grille, CurrentCellTextReadsBackAndClearEmptiesEveryCell)
+TEST(Grille, WritePositionTextReadsBackAndClearEmptiesEveryCell)
 {
     Grille g;
     dimensionne(g, 5, 7);
@@ -68,6 +69,23 @@ TEST(Grille, CurrentCellTextReadsBackAndClearEmptiesEveryCell)
     EXPECT_EQ(g.TextMatrix(4, 6), "");
     EXPECT_EQ(g.Text(), "");
     EXPECT_EQ(g.Row(), 0);
+}
+
+TEST(Grille, AWritePositionPastTheGridIsTakenAsTheNearestCell)
+{
+    struct Cas {
+        int row, col;
+        int attenduRow, attenduCol;
+    };
+    for (const Cas c : {Cas{-1, 3, 0, 3}, Cas{5, 3, 4, 3}, Cas{2, 7, 2, 6}, Cas{INT_MIN, INT_MAX, 0, 6}}) {
+        Grille g;
+        dimensionne(g, 5, 7);
+        g.setRow(c.row);
+        g.setCol(c.col);
+        EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(c.attenduRow, c.attenduCol)) << c.row << "," << c.col;
+        g.setText("8");
+        EXPECT_EQ(g.TextMatrix(c.attenduRow, c.attenduCol), "8") << c.row << "," << c.col;
+    }
 }
 
 TEST(Grille, ResizingKeepsTheCellsThatStay)
@@ -252,13 +270,13 @@ TEST(Grille, PaintsEachPartInItsOwnColour)
     EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), couleurs.lignes)
         << "grid line";
     EXPECT_EQ(image.pixelColor(cellule.center().x(), cellule.bottom()), couleurs.lignes);
-    EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), couleurs.courante);
+    EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), couleurs.surlignee);
     const QPoint bande = g.cellRect(4, 8).center() + QPoint(g.cellRect(4, 8).width(), 0);
     EXPECT_EQ(image.pixelColor(bande), couleurs.horsCellules) << "right of the last column";
 
     // The text in the colour given, whatever colour it was drawn in before.
     g.setText("8");
-    g.setCouleurs({couleurs.cellules, QColor(250, 0, 250), couleurs.courante, couleurs.lignes,
+    g.setCouleurs({couleurs.cellules, QColor(250, 0, 250), couleurs.surlignee, couleurs.lignes,
                    couleurs.horsCellules});
     g.setRow(0);
     g.setCol(0);
@@ -333,7 +351,7 @@ TEST(Grille, ATextReadStaysValidWhileOthersAreWritten)
     EXPECT_EQ(g.TextMatrix(19, 19), "t399");
 }
 
-TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheCurrentCellRepaintedOnce)
+TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheHighlightRepaintedOnce)
 {
     Grille g;
     dimensionne(g, 9, 9);
@@ -368,7 +386,7 @@ TEST(Grille, TextsAreSignalledOnlyWhileAScreenReaderListensAndTheCurrentCellRepa
     // Once back in the event loop, only the cell moved to is drawn darker.
     QApplication::processEvents();
     const QImage image = g.viewport()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), g.couleurs().courante);
+    EXPECT_EQ(image.pixelColor(g.cellRect(7, 0).topLeft() + QPoint(1, 1)), g.couleurs().surlignee);
     for (const auto& [r, c] : {std::pair(1, 1), std::pair(4, 5)})
         EXPECT_EQ(image.pixelColor(g.cellRect(r, c).topLeft() + QPoint(1, 1)), g.couleurs().cellules);
 }

@@ -131,7 +131,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     ecrit(g, 4, 6, "8");
     ecrit(g, 0, 1, "$");
     ecrit(g, 2, 3, "@");
-    // Elsewhere than the current cell, the last one written.
+    // Elsewhere than the write position, the last cell written.
     g.placeClavier(1, 5);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
@@ -277,7 +277,7 @@ TEST(GrilleAccessible, TheSelectionIsTheKeyboardPosition)
 {
     Grille g;
     dimensionneDuJeu(g, 6, 8);
-    ecrit(g, 5, 7, "3"); // the current cell, elsewhere
+    ecrit(g, 5, 7, "3"); // the write position, elsewhere
     g.placeClavier(2, 3);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     QAccessibleSelectionInterface* selection = iface->selectionInterface();
@@ -401,7 +401,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2 mines autour, ligne 4, colonne 5");
 }
 
-TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheCurrentCellIsNot)
+TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheWritePositionIsNot)
 {
     Grille g;
     dimensionneDuJeu(g, 9, 9);
@@ -412,7 +412,7 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
     QCoreApplication::processEvents();
     evenements.clear();
 
-    // A fill passes over many cells in one handler: the current cell moves,
+    // A fill passes over many cells in one handler: the write position moves,
     // the screen reader stays where the player is.
     for (int i = 0; i < 9; ++i)
         ecrit(g, i, 8 - i, "0");
@@ -430,10 +430,10 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
     EXPECT_TRUE(cellule->state().selected) << "the keyboard position is the selected cell";
     EXPECT_EQ(iface->focusChild(), cellule);
 
-    // The current cell, the last one the game wrote, is neither.
-    QAccessibleInterface* courante = iface->tableInterface()->cellAt(8, 0);
-    EXPECT_FALSE(courante->state().selected);
-    EXPECT_FALSE(courante->state().focused);
+    // The write position, the last cell the game wrote, is neither.
+    QAccessibleInterface* ecriture = iface->tableInterface()->cellAt(8, 0);
+    EXPECT_FALSE(ecriture->state().selected);
+    EXPECT_FALSE(ecriture->state().focused);
 
     // Taking the focus again brings the reader back to the same cell.
     evenements.clear();

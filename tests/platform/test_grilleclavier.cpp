@@ -57,7 +57,7 @@ struct GrilleClavier : ::testing::Test {
 
 TEST_F(GrilleClavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
 {
-    // Wherever the last game left the current cell and the keys.
+    // Wherever the last game left the write position and the keys.
     g.setRow(6);
     g.setCol(4);
     g.placeClavier(2, 3);
@@ -105,7 +105,7 @@ TEST_F(GrilleClavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
         EXPECT_EQ(position(), p.position) << "key " << std::hex << p.key;
         EXPECT_EQ(presse, p.presse) << "key " << std::hex << p.key;
     }
-    EXPECT_EQ(g.Row(), 6) << "the current cell stays where the game left it";
+    EXPECT_EQ(g.Row(), 6) << "the write position stays where the game left it";
     EXPECT_EQ(g.Col(), 0);
 }
 
@@ -289,7 +289,7 @@ TEST_F(GrilleClavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
     QCoreApplication::processEvents();
     EXPECT_EQ(image(), sansCadre);
 
-    // A key: the frame, on a plain cell and on the current cell alike.
+    // A key: the frame, on a plain cell and on the highlight alike.
     for (auto [row, col] : {std::pair{1, 1}, std::pair{2, 1}}) {
         g.placeClavier(row, col);
         touche(Qt::Key_Right);
@@ -304,7 +304,7 @@ TEST_F(GrilleClavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
         EXPECT_EQ(avecCadre.pixelColor(r.right() - 2, r.top() + 4), couleurs.cadreInterieur);
         EXPECT_EQ(avecCadre.pixelColor(r.center().x(), r.bottom()), couleurs.cadre);
         EXPECT_EQ(avecCadre.pixelColor(r.left() + 4, r.top() + 4),
-                  row == 2 ? couleurs.courante : couleurs.cellules)
+                  row == 2 ? couleurs.surlignee : couleurs.cellules)
             << "the cell's own colour within";
         // Only that cell differs from the board without the frame.
         for (int py = 0; py < avecCadre.height(); ++py)

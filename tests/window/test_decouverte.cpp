@@ -134,14 +134,14 @@ TEST_F(Decouverte, EndOfGameMarksFollowEachCellsState)
     const std::vector<std::string> attendu = {"$|X|#|1", "@|X||"};
     EXPECT_EQ(textes(), attendu);
     EXPECT_FALSE(grille.accepteLesPressions());
-    // Going over every cell leaves the last one current.
+    // Going over every cell leaves the write position on the last one.
     EXPECT_EQ(grille.Row(), 1);
     EXPECT_EQ(grille.Col(), 3);
 }
 
 // The fill as the recursive procedure goes, on plain data: the fill of the
 // window, with its own stack, must leave exactly the same cells, count and
-// current cell.
+// write position.
 namespace {
 
 struct Reference {

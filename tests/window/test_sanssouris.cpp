@@ -108,7 +108,7 @@ TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "|||1|0", "|||1|0"}));
     EXPECT_EQ(clavier(), std::make_pair(0, 4)) << "the keys stay on the cell pressed";
     EXPECT_NE(std::make_pair(grille.Row(), grille.Col()), clavier())
-        << "while the current cell is where the fill ended";
+        << "while the write position is where the fill ended";
 
     touche(Qt::Key_Down);
     touche(Qt::Key_Down);
