@@ -64,7 +64,7 @@ void verifieRemplissage(Etat& e, int row, int col, std::size_t pile)
 
     const std::vector<std::uint8_t> avant = e.codes;
     const DerniereCellule::Position derniere = DerniereCellule(e.terrain, e.codes.data()).depuis(row, col);
-    Remplissage remplissage(e.terrain, vueDe(e.codes));
+    Remplissage remplissage(e.terrain, affichageDe(e.codes));
     // Its own limit would ask for the same stack of a megabyte at each
     // press, which the address sanitizer maps afresh every time.
     remplissage.limitePile(pile > 0 ? pile : std::size_t(e.terrain.cellCount()));
@@ -114,7 +114,7 @@ void verifieMarques(Etat& e)
         }
     const std::vector<std::uint8_t> avant = e.codes;
     const auto donnees = [&] { return etatLisible(e, avant, "at the end of the game"); };
-    const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, vueDe(e.codes));
+    const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, affichageDe(e.codes));
     if (e.codes != attendu)
         faute("the end marks a covered mine and a flag without a mine, and nothing else", donnees());
     if (bilan.changees != changees)
