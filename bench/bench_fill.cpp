@@ -11,7 +11,6 @@
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
 #include "bench/Accessibilite.h"
-#include "platform/accessibilite/Accessibles.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
@@ -74,12 +73,15 @@ struct Partie : JeuFactice {
 };
 
 // One window at a time, kept across the repetitions of a benchmark; it
-// must go before the application does.
+// must go before the application does, which calls its post routines
+// first thing.
 std::unique_ptr<Partie> enCours;
 std::pair<int, bool> cleEnCours;
 
 Partie& partie(int cote, bool mineAuCentre)
 {
+    static const bool finPrevue = (qAddPostRoutine([] { enCours.reset(); }), true);
+    Q_UNUSED(finPrevue);
     if (!enCours || cleEnCours != std::pair(cote, mineAuCentre)) {
         enCours.reset();
         enCours = std::make_unique<Partie>(cote, mineAuCentre);
@@ -239,16 +241,3 @@ void BM_PressionSurUnCompteAccessible(benchmark::State& state)
 BENCHMARK(BM_PressionSurUnCompteAccessible)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    accessibles::installe();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    enCours.reset();
-    return 0;
-}
