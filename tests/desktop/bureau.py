@@ -77,6 +77,17 @@ def attend(quoi, description, delai=10.0, pas=0.05):
         time.sleep(pas)
 
 
+def alt(lettre):
+    """Alt and a letter, the Alt held a moment first: a key Orca is slow to
+    pass on reaches the window late, while the letter's shortcut acts at
+    once, and an Alt arriving after the letter looks like Alt alone, which
+    closes the menu the letter opened."""
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", lettre], check=True)
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+
 def pixels_ecran():
     """The X server's whole screen as an 8-bit PPM, nothing but its size
     and pixels: two of them are the same only when nothing on the screen

@@ -20,6 +20,7 @@ import subprocess
 import sys
 import time
 
+import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
 from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE, SENS
 from lecteur import avec_annonce, cellule_dite, cellule_re, principal
@@ -101,15 +102,8 @@ class Clavier:
         attend(lambda: not self.jeu._boite_ouverte(), "the box to close")
 
     def alt(self, lettre):
-        """Alt and a letter, the Alt held a moment first: a key Orca is slow
-        to pass on reaches the window late, while the letter's shortcut acts
-        at once, and an Alt arriving after the letter looks like Alt alone,
-        which closes the menu the letter opened."""
         self.lecteur.marque()
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", lettre], check=True)
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        bureau.alt(lettre)
 
     def menu(self, ouvre, item, nom):
         """A menu item by its access keys: Alt and the menu's letter, then,

@@ -32,6 +32,7 @@ import subprocess
 import sys
 import time
 
+import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE, MOTS, TEXTE_DES_MOTS
 from lecteur import Lecteur, avec_annonce, cellule_dite, cellule_re, principal
@@ -424,15 +425,8 @@ class Joueur:
 
     # -- menus, dialog and boxes ------------------------------------------
     def alt(self, lettre):
-        """Alt and a letter, the Alt held a moment first. A key Orca is slow
-        to pass on reaches the window late, while the letter's shortcut acts
-        at once: an Alt arriving after the letter looks like Alt alone, which
-        closes the menu the letter opened."""
         self.avant_touche()
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", lettre], check=True)
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        bureau.alt(lettre)
 
     def menu(self, lettre, premier, item):
         """A menu item by its access keys, once Orca says the menu's first
