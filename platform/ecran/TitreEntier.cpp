@@ -21,14 +21,62 @@ constexpr int bords = 2 * 3;
 // A pixel or two of room, for the rounding of the text's position.
 constexpr int jeu = 2;
 
+bool surWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
 bool barreDeQt(const QWidget& fenetre)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return false;
     // Where the compositor draws the frame, Qt leaves no margin for one.
     const QWindow* w = fenetre.windowHandle();
-    return w && w->frameMargins().top() > 0;
+    return surWayland() && w && w->frameMargins().top() > 0;
 }
+
+void elargit(QWidget& fenetre)
+{
+    if (!barreDeQt(fenetre))
+        return;
+    const int voulue = titre::largeurPourTitre(fenetre.windowTitle());
+    if (fenetre.width() >= voulue)
+        return;
+    // A message box fixes its own size: it is fixed again, wider.
+    if (fenetre.minimumWidth() == fenetre.maximumWidth())
+        fenetre.setFixedWidth(voulue);
+    else
+        fenetre.setMinimumWidth(voulue);
+    fenetre.resize(voulue, fenetre.height());
+}
+
+// Qt 6.8 makes its Wayland title bar only once the compositor has first
+// configured the window, after it is shown: until then the window has no
+// frame, and whose title bar it will have is not known. Such a window is
+// widened when it is first exposed, its title bar made.
+class ALExposition : public QObject {
+public:
+    static constexpr const char* nom = "titre::ALExposition";
+
+    explicit ALExposition(QWidget& fenetre)
+        : QObject(&fenetre)
+        , m_fenetre(fenetre)
+    {
+        setObjectName(QLatin1String(nom));
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            objet->removeEventFilter(this);
+            deleteLater();
+            elargit(m_fenetre);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_fenetre;
+};
 
 } // namespace
 
@@ -48,15 +96,13 @@ int titre::largeurPourTitre(const QString& titre)
 
 void titre::entier(QWidget& fenetre)
 {
-    if (!barreDeQt(fenetre))
+    QWindow* w = fenetre.windowHandle();
+    if (!surWayland() || !w)
         return;
-    const int voulue = largeurPourTitre(fenetre.windowTitle());
-    if (fenetre.width() >= voulue)
+    if (w->frameMargins().top() == 0 && !w->isExposed()) {
+        if (!fenetre.findChild<QObject*>(QLatin1String(ALExposition::nom), Qt::FindDirectChildrenOnly))
+            w->installEventFilter(new ALExposition(fenetre));
         return;
-    // A message box fixes its own size: it is fixed again, wider.
-    if (fenetre.minimumWidth() == fenetre.maximumWidth())
-        fenetre.setFixedWidth(voulue);
-    else
-        fenetre.setMinimumWidth(voulue);
-    fenetre.resize(voulue, fenetre.height());
+    }
+    elargit(fenetre);
 }

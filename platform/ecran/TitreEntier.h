@@ -17,7 +17,9 @@ namespace titre {
 int largeurPourTitre(const QString& titre);
 
 // Widens a window just shown to that width where its title bar is Qt's own
-// and the title would be cut; anywhere else, nothing changes.
+// and the title would be cut, at once or, where Qt makes its title bar
+// later, once the window is first on screen; anywhere else, nothing
+// changes.
 void entier(QWidget& fenetre);
 
 } // namespace titre

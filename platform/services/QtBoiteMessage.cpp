@@ -4,6 +4,7 @@
 
 #include "platform/ecran/TitreEntier.h"
 
+#include <QEvent>
 #include <QMessageBox>
 
 namespace {
@@ -20,6 +21,15 @@ protected:
         // The box sets its own size as it shows; the title's room comes after.
         QMessageBox::showEvent(event);
         titre::entier(*this);
+    }
+    bool event(QEvent* event) override
+    {
+        // It sets it again at each layout request, to its text's width:
+        // on Qt 6.8, one comes after the box is on screen.
+        const bool fait = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            titre::entier(*this);
+        return fait;
     }
 };
 

@@ -203,7 +203,7 @@ def titre_entier(photo, fond, nom, s, largeur):
     """Whether the title of the active window shows whole. Qt's title bar
     centres the title on the window and cuts it 35 pixels from the left edge
     and 77 from the right, where the icon and the buttons are: a cut title's
-    ink is no longer centred. The active window is found by its close
+    ink is no longer centred, and runs up to the buttons. The active window is found by its close
     button, the only dark cross on the title bars' ground (the others are
     greyed), 17 pixels in from its right edge; `largeur` is its width."""
 
@@ -236,9 +236,12 @@ def titre_entier(photo, fond, nom, s, largeur):
     if not encre:
         raise Echec("%s: no title drawn" % nom)
     ecart = (min(encre) + max(encre)) / 2 - (gauche + droite) / 2
-    print("%s: window %d..%d, title ink %d..%d, %.1f pixels off its middle" %
-          (nom, gauche, droite, min(encre), max(encre), ecart))
-    return abs(ecart) <= 5 * s
+    # A title cut at the buttons runs right up to them (1 pixel short, seen
+    # with a box too narrow); a whole one stops well before (10 or more).
+    avant_boutons = droite - 76 * s - max(encre)
+    print("%s: window %d..%d, title ink %d..%d, %.1f pixels off its middle, %d short of the buttons" %
+          (nom, gauche, droite, min(encre), max(encre), ecart, avant_boutons))
+    return abs(ecart) <= 5 * s and avant_boutons >= 3 * s
 
 
 def scenario(exe, photos, dossier, s):
