@@ -23,7 +23,7 @@ import time
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
 from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE, SENS
-from lecteur import avec_annonce, cellule_dite, cellule_re, principal
+from lecteur import cellule_dite, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 
@@ -78,7 +78,7 @@ class Clavier:
         dit = [d for d in avec_coupures if d != COUPURE]
         cellules = [i for i, d in enumerate(dit) if cellule_dite(d)]
         verifie(len(cellules) == 1, "%s: one cell heard, of %d utterances: %s" % (nom, len(dit), dit))
-        ligne, colonne, vu, autre = avec_annonce(dit, cellules[0])
+        ligne, colonne, vu, autre = cellule_dite(dit[cellules[0]])
         # Orca cuts off its speech at each key and each new focus, before
         # what they bring: a cut after the cell would have taken the cell or
         # what came with it away from the player.
@@ -290,7 +290,7 @@ def region(k):
         if PERDU in dit[-1] or any(PERDU in t for t in suite):
             k.ferme_boite()
         else:
-            cellule = avec_annonce(dit + suite, len(dit) - 1)
+            cellule = cellule_dite(dit[-1])
             if cellule[2] == "0":
                 n = int(re.fullmatch(r"(\d+) cases découvertes, sur la ligne 1", cellule[3]).group(1))
                 verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,

@@ -21,8 +21,8 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 # What Orca says of a cell: its state, what the press made there changed,
 # if anything ("12 cases découvertes, lignes 2 à 5", "9 mines restantes"),
-# then its place. Where the game announces the change apart from the cell,
-# it comes as the next utterance instead: avec_annonce.
+# then its place, in one utterance: what a press changed is never said apart
+# from the cell.
 CELLULE = re.compile(r"(" + MOTS + r")(?:, (.+?))?, ligne (\d+), colonne (\d+)\.?")
 
 
@@ -42,16 +42,6 @@ def cellule_dite(parole):
         return None
     texte = TEXTE_DES_MOTS[m.group(1)]
     return int(m.group(3)) - 1, int(m.group(4)) - 1, texte, m.group(2) or ""
-
-
-def avec_annonce(dit, i):
-    """cellule_dite of utterance dit[i], with what else was said with the
-    cell: after its words, or else in the very next utterance when that one
-    is no cell, as an announcement made apart."""
-    r, c, texte, autre = cellule_dite(dit[i])
-    if not autre and i + 1 < len(dit) and cellule_dite(dit[i + 1]) is None:
-        autre = dit[i + 1].rstrip(".")
-    return r, c, texte, autre
 
 
 class Lecteur:
@@ -123,14 +113,12 @@ class Lecteur:
 
     def entend_cellule(self, r, c, mots, annonce, description, delai=5.0):
         """Waits until the screen reader says cell (r, c) with its words and
-        an announcement (both regular expressions), in one utterance or the
-        announcement in the very next one; returns everything said up to
-        the announcement."""
-        dit = self.entend(r"(?:^|, )(?:%s)(?:, ligne \d+, colonne \d+)?\.?$" % annonce, description, delai)
-        if re.fullmatch(cellule_re(r, c, mots, annonce), dit[-1]) or \
-                len(dit) >= 2 and re.fullmatch(cellule_re(r, c, mots), dit[-2]) and re.fullmatch(annonce + r"\.?", dit[-1]):
+        an announcement (both regular expressions), in one utterance;
+        returns everything said up to it."""
+        dit = self.entend(r", (?:%s), ligne \d+, colonne \d+\.?$" % annonce, description, delai)
+        if re.fullmatch(cellule_re(r, c, mots, annonce), dit[-1]):
             return dit
-        raise Echec("the screen reader said %s, but not with cell (%d, %d) just before it: %r" %
+        raise Echec("the screen reader said %s, but not with cell (%d, %d): %r" %
                     (description, r, c, dit))
 
     def jusqu_au_silence(self, silence=0.5, delai=10.0, coupures=False):

@@ -35,7 +35,7 @@ import time
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE, MOTS, TEXTE_DES_MOTS
-from lecteur import Lecteur, avec_annonce, cellule_dite, cellule_re, principal
+from lecteur import Lecteur, cellule_dite, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 DUREE_MAX = 12 * 60
