@@ -253,6 +253,8 @@ private:
     // while the scroll range waits to be worked out again.
     GeometrieGrille::Vue vueActuelle() const;
     GeometrieGrille geometrieTelleQuelle() const { return {m_lignes, m_colonnes, vueActuelle()}; }
+    // The cells alone, for what needs no view: their extent and centres.
+    GeometrieGrille geometrieSansVue() const { return {m_lignes, m_colonnes, {}}; }
     // The window's top-left corner in the screen's device pixels.
     QPoint fenetreEcran() const;
 

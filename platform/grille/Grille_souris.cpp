@@ -84,7 +84,7 @@ void Grille::presseCellule(int row, int col, Bouton bouton)
             return;
         }
     }
-    const QPointF centre = geometrieTelleQuelle().centreTwips(row, col);
+    const QPointF centre = geometrieSansVue().centreTwips(row, col);
     presse(row, col, int(bouton), 0, float(centre.x()), float(centre.y()));
 }
 

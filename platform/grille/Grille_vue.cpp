@@ -34,7 +34,7 @@ void Grille::majDefilement()
     m_defilementAJour = true;
     // What can be scrolled: the control's own extent, or the cells if they
     // reach past it.
-    const QSize cellules = geometrieTelleQuelle().etendue();
+    const QSize cellules = geometrieSansVue().etendue();
     const int contenuL = std::max(sizeHint().width(), cellules.width());
     const int contenuH = std::max(sizeHint().height(), cellules.height());
     // Decide the bars from the control's whole size, not from a viewport
