@@ -27,8 +27,8 @@ void Grille::setRows(int rows)
     rows = std::max(rows, 0);
     m_textes.redimensionne(rows, Cols());
     m_lignes.redimensionne(rows);
-    deplaceEcriture({std::min(m_ecriture.row, std::max(rows - 1, 0)), m_ecriture.col});
-    m_ligneClavier = std::min(m_ligneClavier, std::max(rows - 1, 0));
+    deplaceEcriture({surLaGrille(m_ecriture.row, rows), m_ecriture.col});
+    m_ligneClavier = surLaGrille(m_ligneClavier, rows);
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();
@@ -39,8 +39,8 @@ void Grille::setCols(int cols)
     cols = std::max(cols, 0);
     m_textes.redimensionne(Rows(), cols);
     m_colonnes.redimensionne(cols);
-    deplaceEcriture({m_ecriture.row, std::min(m_ecriture.col, std::max(cols - 1, 0))});
-    m_colonneClavier = std::min(m_colonneClavier, std::max(cols - 1, 0));
+    deplaceEcriture({m_ecriture.row, surLaGrille(m_ecriture.col, cols)});
+    m_colonneClavier = surLaGrille(m_colonneClavier, cols);
     majDefilement();
     viewport()->update();
     emit cellulesRemplacees();
@@ -103,7 +103,7 @@ void Grille::adopteCellules(TexteCellules::Vides cellules)
     m_textes.adopte(std::move(cellules));
     m_lignes.redimensionne(rows);
     m_colonnes.redimensionne(cols);
-    deplaceEcriture({std::min(m_ecriture.row, std::max(rows - 1, 0)), std::min(m_ecriture.col, std::max(cols - 1, 0))});
+    deplaceEcriture({surLaGrille(m_ecriture.row, rows), surLaGrille(m_ecriture.col, cols)});
     repartClavier();
     majDefilement();
     viewport()->update();

@@ -50,9 +50,9 @@ public:
     // column past the grid is taken as the nearest one, as a scroll bar
     // takes a value past its range.
     int Row() const { return m_ecriture.row; }
-    void setRow(int row) { deplaceEcriture({std::clamp(row, 0, std::max(Rows() - 1, 0)), m_ecriture.col}); }
+    void setRow(int row) { deplaceEcriture({surLaGrille(row, Rows()), m_ecriture.col}); }
     int Col() const { return m_ecriture.col; }
-    void setCol(int col) { deplaceEcriture({m_ecriture.row, std::clamp(col, 0, std::max(Cols() - 1, 0))}); }
+    void setCol(int col) { deplaceEcriture({m_ecriture.row, surLaGrille(col, Cols())}); }
 
     // A grid of no rows or columns has no cell to write: its text is "".
     const QString& Text() const
@@ -266,6 +266,8 @@ private:
             repeintCellule(row, col);
     }
     void repeintCellule(int row, int col);
+    // A row or column kept on an axis of n of them: the nearest one.
+    static int surLaGrille(int i, int n) { return std::clamp(i, 0, std::max(n - 1, 0)); }
     void deplaceEcriture(Cellule cellule)
     {
         if (cellule.row == m_ecriture.row && cellule.col == m_ecriture.col)
