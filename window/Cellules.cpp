@@ -27,8 +27,7 @@ QString cellules::Description::nom(int row, int col, const QString& texte,
 
 QString cellules::Description::nomPression(BoutonCellule bouton) const
 {
-    return bouton == BoutonCellule::Gauche ? QStringLiteral("Découvrir")
-                                            : QStringLiteral("Drapeau");
+    return bouton == BoutonCellule::Gauche ? QStringLiteral("Découvrir") : QStringLiteral("Drapeau");
 }
 
 QString cellules::Description::refus(BoutonCellule bouton, const QString& texte) const
