@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Building for 64-bit Windows on Debian with its mingw-w64 cross compiler,
 # and running what is built under wine:
-#     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
-# Debian has no Qt for Windows, so only the parts without Qt are built: see
-# VOD_INTERFACE.
+#     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+#           -DVOD_QT_WINDOWS=<Qt built for Windows>
+# Debian has no Qt for Windows: scripts/windows.sh builds one from Debian's
+# own source, with this file, and gives its prefix here. Without one, only
+# the parts without Qt can be built (-DVOD_INTERFACE=OFF).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,6 +16,14 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# Qt for Windows is found in its own prefix; its tools (moc, rcc, uic) are
+# Debian's own, of the same version.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VOD_QT_WINDOWS)
+if(VOD_QT_WINDOWS)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${VOD_QT_WINDOWS}")
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

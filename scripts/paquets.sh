@@ -26,10 +26,24 @@ PAQUETS_TESTS=(
 PAQUETS_WAYLAND=(
     weston qt6-wayland
 )
-# What CI adds for the cross build for Windows: the mingw-w64 compilers,
-# wine to run what they build, and GoogleTest's sources to build for it.
+# Qt for Windows, built from Debian's source by scripts/windows.sh: the
+# mingw-w64 compilers and the host's own Qt tools, of the same version.
+PAQUETS_QT_WINDOWS=(
+    cmake ninja-build xz-utils qt6-base-dev qt6-base-dev-tools
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+)
+# The game and its tests for Windows: wine to run them, GoogleTest's
+# sources to build for Windows, Qt's French texts to build in, nsis for the
+# installer, and the French locale that wine reads.
 PAQUETS_WINDOWS=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 googletest
+    qt6-translations-l10n nsis locales
+)
+# The private desktop the Windows program is played on under wine (wine
+# has no accessibility bus: the test reads screenshots and the clipboard),
+# and wine's own fonts, whose Marlett draws its windows' buttons.
+PAQUETS_BUREAU_WINDOWS=(
+    xvfb xauth xdotool x11-utils imagemagick openbox dbus xclip python3 fonts-wine
 )
 
 # Building the Debian package and checking it as a distribution would.
@@ -50,8 +64,8 @@ PAQUETS_DEBIAN13=(
 )
 
 # Installs what is missing from the groups named (jeu, tests, wayland,
-# paquet, windows, fuzz, debian13); with "toujours" first, refreshes the
-# package lists whatever is installed.
+# qt_windows, windows, bureau_windows, paquet, fuzz, debian13); with
+# "toujours" first, refreshes the package lists whatever is installed.
 installe_paquets() {
     local rafraichir=""
     if [ "${1:-}" = toujours ]; then
@@ -65,7 +79,9 @@ installe_paquets() {
             tests) voulus+=("${PAQUETS_TESTS[@]}") ;;
             wayland) voulus+=("${PAQUETS_WAYLAND[@]}") ;;
             paquet) voulus+=("${PAQUETS_PAQUET[@]}") ;;
+            qt_windows) voulus+=("${PAQUETS_QT_WINDOWS[@]}") ;;
             windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
+            bureau_windows) voulus+=("${PAQUETS_BUREAU_WINDOWS[@]}") ;;
             fuzz) voulus+=("${PAQUETS_FUZZ[@]}") ;;
             debian13) voulus+=("${PAQUETS_DEBIAN13[@]}") ;;
             *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;

@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 Vesk Ombrel
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How scripts/windows.sh configures Qt for Windows from Debian's source
+# (qtbase alone), as CMake's initial cache: cmake -C cmake/qt-windows.cmake.
+# The game is linked with Qt in one program, so Qt is built static, and
+# with only what a Widgets game and its tests use. Any change here makes
+# the script build Qt again: this file is part of its cache key.
+
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
+set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
+set(QT_BUILD_TESTS OFF CACHE BOOL "")
+set(QT_BUILD_BENCHMARKS OFF CACHE BOOL "")
+set(QT_BUILD_MANUAL_TESTS OFF CACHE BOOL "")
+set(QT_GENERATE_SBOM OFF CACHE BOOL "")
+
+# Debian's own moc, rcc and uic, of the same version, build for Windows too:
+# no Qt for the build machine is compiled.
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+
+# The libraries Qt bundles, never the cross root's (which has none of them).
+foreach(bibliotheque zlib png jpeg freetype harfbuzz pcre2 doubleconversion libb2 libmd4c)
+    set(FEATURE_system_${bibliotheque} OFF CACHE BOOL "")
+endforeach()
+
+# What the game and its tests never use. The .ico reader stays: a test
+# reads the icon file back with it.
+foreach(fonction sql network dbus printsupport concurrent xml opengl vulkan jpeg gif zstd icu)
+    set(FEATURE_${fonction} OFF CACHE BOOL "")
+endforeach()
+set(INPUT_opengl no CACHE STRING "")
+
+# Qt's second Windows platform plugin, drawing through Direct2D: the game
+# links the first. DirectWrite itself stays, for the fonts.
+set(FEATURE_direct2d1_1 OFF CACHE BOOL "")
+
+# Debian's source has no src/3rdparty/wintab, which tablet events include.
+set(FEATURE_tabletevent OFF CACHE BOOL "")
+
+# The tests are Qt Test programs; turning it on later rebuilds nearly all.
+set(FEATURE_testlib ON CACHE BOOL "")
