@@ -10,11 +10,19 @@ namespace traductions {
 
 std::unique_ptr<QTranslator> installeQt(const QLocale& langue)
 {
-    // "qt" gathers every Qt module's catalogue; the locale's languages are
-    // tried from the most to the least specific (qt_fr_FR, then qt_fr).
+    // The locale's languages are tried from the most to the least specific
+    // (qt_fr_FR, then qt_fr).
+#ifdef Q_OS_WIN
+    // Qt's widgets' own catalogue, built in (platform/CMakeLists.txt).
+    const QString catalogue = QStringLiteral("qtbase");
+    const QString dossier = QStringLiteral(":/traductions");
+#else
+    // "qt" gathers every installed Qt module's catalogue.
+    const QString catalogue = QStringLiteral("qt");
+    const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     auto traducteur = std::make_unique<QTranslator>();
-    if (!traducteur->load(langue, QStringLiteral("qt"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    if (!traducteur->load(langue, catalogue, QStringLiteral("_"), dossier)
         || !QCoreApplication::installTranslator(traducteur.get()))
         return nullptr;
     return traducteur;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program file's identity, read back by Windows itself from a program
-// built with the game's resource script: its version block and its icon.
+// built with the game's resource script: its version block, its icon and
+// its manifest.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -92,4 +93,19 @@ TEST(VersionWindows, TheProgramFileCarriesTheWindowIcon)
     const auto* entete = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(nullptr, image)));
     EXPECT_EQ(entete->biWidth, 32);
     EXPECT_EQ(entete->biHeight, 64) << "a picture and its mask";
+}
+
+TEST(VersionWindows, TheProgramFileAsksToBeDrawnForEachMonitorsScale)
+{
+    // Windows reads the manifest before any of the program's code runs:
+    // no window of the game is ever enlarged by Windows, blurred, on a
+    // screen at 125 % or 150 %. Wine 8 knows no per-monitor awareness of
+    // the second version, so the manifest itself is read here.
+    HRSRC ressource = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    ASSERT_NE(ressource, nullptr);
+    const auto* debut = static_cast<const char*>(LockResource(LoadResource(nullptr, ressource)));
+    const std::string manifeste(debut, SizeofResource(nullptr, ressource));
+    EXPECT_NE(manifeste.find(">PerMonitorV2</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(manifeste.find(">true/pm</dpiAware>"), std::string::npos) << "for Windows before 10";
+    EXPECT_NE(manifeste.find("level=\"asInvoker\""), std::string::npos);
 }
