@@ -26,7 +26,23 @@ void PrintTo(const CasEnvironnement& cas, std::ostream* os)
     *os << cas.nom;
 }
 
-class DemarrageEnvironnement : public ::testing::TestWithParam<CasEnvironnement> {};
+// What is looked for is an X11 or Wayland display: Windows always has its
+// desktop, and the program looks for none there.
+void sautSousWindows()
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its desktop: the program looks for no X11 or Wayland display there";
+#endif
+}
+
+class DemarrageEnvironnement : public ::testing::TestWithParam<CasEnvironnement> {
+protected:
+    void SetUp() override { sautSousWindows(); }
+};
+
+struct Demarrage : ::testing::Test {
+    void SetUp() override { sautSousWindows(); }
+};
 
 QProcessEnvironment environnement(const QStringList& variables)
 {
@@ -77,7 +93,7 @@ Sortie lance(const QProcessEnvironment& environnement)
 
 } // namespace
 
-TEST(Demarrage, WithoutAnyEnvironmentSaysSoInOneLineAndFails)
+TEST_F(Demarrage, WithoutAnyEnvironmentSaysSoInOneLineAndFails)
 {
     const Sortie sortie = lance(QProcessEnvironment());
     EXPECT_EQ(sortie.etat, QProcess::NormalExit) << "the program aborted";
@@ -86,7 +102,7 @@ TEST(Demarrage, WithoutAnyEnvironmentSaysSoInOneLineAndFails)
     EXPECT_TRUE(sortie.erreurs.contains(QStringLiteral("Aucun affichage graphique"))) << sortie.erreurs.toStdString();
 }
 
-TEST(Demarrage, WithADisplayThatCannotBeOpenedFailsWithoutAborting)
+TEST_F(Demarrage, WithADisplayThatCannotBeOpenedFailsWithoutAborting)
 {
     // No X server answers on this display: nothing listens on its socket.
     QProcessEnvironment environnement;

@@ -25,8 +25,10 @@
 #include <deque>
 #include <random>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -457,7 +459,10 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's allocator ends the program where the allocation would fail";
-#endif
+#elif defined(_WIN32)
+    GTEST_SKIP() << "the machine is made short of memory by Linux's limit on the address space (setrlimit), "
+                    "which Windows has not; the refusal itself is tested with an allocator that refuses (test_sansmemoire)";
+#else
     // The game in progress: a count uncovered, seven seconds on the clock.
     Grille& g = *fenetre.grille;
     int rc = 0, cc = 0;
@@ -506,6 +511,7 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
     EXPECT_EQ(fenetre.nbdecouvertes, 1);
     EXPECT_EQ(fenetre.timerr->text(), "07");
     EXPECT_TRUE(minuterie.Enabled()) << "the clock of the game in progress goes on";
+#endif
 }
 
 TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)

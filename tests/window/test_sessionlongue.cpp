@@ -31,7 +31,12 @@
 #include <functional>
 #include <random>
 
+#ifdef _WIN32
+#include "base/WindowsAllege.h"
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -41,8 +46,8 @@ struct Empreinte {
     qsizetype objets = 0;      // the window's QObjects
     qsizetype minuteries = 0;  // timers running for them
     qsizetype widgets = 0;     // every widget of the application
-    qsizetype fichiers = 0;    // open descriptors
-    qsizetype projections = 0; // memory mappings
+    qsizetype fichiers = 0;    // open descriptors (handles on Windows)
+    qsizetype projections = 0; // memory mappings (regions in use on Windows)
 
     bool operator==(const Empreinte& o) const
     {
@@ -51,12 +56,50 @@ struct Empreinte {
     }
 };
 
+#ifdef _WIN32
+// Windows' own counts: the working set, the handles open, and the regions
+// of the address space reserved or committed.
+std::int64_t resident()
+{
+    PROCESS_MEMORY_COUNTERS c{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c);
+    return std::int64_t(c.WorkingSetSize);
+}
+
+std::int64_t pic()
+{
+    PROCESS_MEMORY_COUNTERS c{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c);
+    return std::int64_t(c.PeakWorkingSetSize);
+}
+
+qsizetype fichiersOuverts()
+{
+    DWORD n = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &n);
+    return qsizetype(n);
+}
+
+qsizetype projections()
+{
+    qsizetype n = 0;
+    MEMORY_BASIC_INFORMATION zone{};
+    for (const char* a = nullptr; VirtualQuery(a, &zone, sizeof zone) == sizeof zone; a += zone.RegionSize)
+        n += zone.State != MEM_FREE;
+    return n;
+}
+#else
 std::int64_t champ(const char* fichier, int rang)
 {
     QFile f(QString::fromLatin1(fichier));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     return f.readAll().split(' ').value(rang).toLongLong();
+}
+
+std::int64_t resident()
+{
+    return champ("/proc/self/statm", 1) * sysconf(_SC_PAGESIZE);
 }
 
 // The peak resident size, from the kernel's own record.
@@ -70,6 +113,18 @@ std::int64_t pic()
             return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
 }
+
+qsizetype fichiersOuverts()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+}
+
+qsizetype projections()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll().count('\n') : 0;
+}
+#endif
 
 struct SessionLongue : ::testing::Test {
     GenerateurFixe generateur{2026};
@@ -86,17 +141,15 @@ struct SessionLongue : ::testing::Test {
     Empreinte empreinte()
     {
         Empreinte e;
-        e.resident = champ("/proc/self/statm", 1) * sysconf(_SC_PAGESIZE);
+        e.resident = resident();
         QList<QObject*> objets = fenetre.findChildren<QObject*>();
         objets.append(&fenetre);
         e.objets = objets.size();
         for (QObject* o : objets)
             e.minuteries += QAbstractEventDispatcher::instance()->registeredTimers(o).size();
         e.widgets = QApplication::allWidgets().size();
-        e.fichiers = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (maps.open(QIODevice::ReadOnly))
-            e.projections = maps.readAll().count('\n');
+        e.fichiers = fichiersOuverts();
+        e.projections = projections();
         return e;
     }
 
