@@ -98,8 +98,24 @@ def presse_papiers():
 
 def lignes_du_texte(texte):
     """What a copied message box says: its title, text and buttons, without
-    the dashes between them."""
-    return [ligne.strip() for ligne in texte.split("\n") if ligne.strip() and set(ligne.strip()) != {"-"}]
+    the dashes between them, nor the marks of the buttons' access keys."""
+    return [ligne.strip().replace("&", "") for ligne in texte.split("\n")
+            if ligne.strip() and set(ligne.strip()) != {"-"}]
+
+
+def ce_qui_bouge():
+    """Where two screenshots in a row differ, for a failure's message."""
+    a, b = Photo(None, donnees=pixels_ecran()), Photo(None, donnees=pixels_ecran())
+    points = [(x, y) for y in range(a.hauteur) for x in range(a.largeur) if a.pixel(x, y) != b.pixel(x, y)]
+    if not points:
+        return "the screen is still"
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return "the screen changes within (%d, %d)-(%d, %d)" % (min(xs), min(ys), max(xs), max(ys))
+
+
+def ecart(image, autre):
+    """An image, when it differs from the other."""
+    return image if image != autre else None
 
 
 class Partie:
@@ -145,17 +161,30 @@ class Partie:
         _, y, _, _ = self.place()
         return Mesure(photo, (gauche - round(4 * self.s), y), self.s, max(lignes, colonnes)), photo, gauche
 
-    def attend_plateau(self, lignes, colonnes, avant=None):
-        """Waits for a board of that size, drawn whole, and measures it."""
-        def dessine(pixels):
+    def attend_plateau(self, lignes, colonnes):
+        """Waits for a board of that size, drawn whole: measured the same in
+        two screenshots in a row. Returns the pixels."""
+        vu, dernier = ["nothing"], [None]
+
+        def dessine():
+            pixels = pixels_ecran()
             try:
-                m, _, _ = self.mesure_plateau(pixels, lignes, colonnes)
-            except (Echec, IndexError):
-                return False
-            return len(m.lignes_h) == colonnes - 1 and len(m.lignes_v) == lignes - 1
-        pixels = attend_ecran("a %d by %d board drawn" % (lignes, colonnes), avant, dessine, 30)
-        self.mesure, self.image, self.gauche = self.mesure_plateau(pixels, lignes, colonnes)
-        return pixels
+                m, image, gauche = self.mesure_plateau(pixels, lignes, colonnes)
+            except (Echec, IndexError) as e:
+                vu[0] = "no board (%s) in the window at %s" % (e, self.place())
+                dernier[0] = None
+                return None
+            vu[0] = "%d lines across, %d down" % (len(m.lignes_h), len(m.lignes_v))
+            forme = (m.colonnes, m.rangees) if (len(m.lignes_h), len(m.lignes_v)) == (colonnes - 1, lignes - 1) else None
+            if forme is not None and forme == dernier[0]:
+                self.mesure, self.image, self.gauche = m, image, gauche
+                return pixels
+            dernier[0] = forme
+            return None
+        try:
+            return attend(dessine, "a %d by %d board drawn" % (lignes, colonnes), 30)
+        except Echec as e:
+            raise Echec("%s; last seen: %s; %s" % (e, vu[0], ce_qui_bouge()))
 
     def regarde(self, avant=None, delai=10.0):
         """The screen once still, and unlike `avant` when given."""
@@ -306,11 +335,10 @@ def a_96_dpi(partie):
                 premiere = False
                 verifie(partie.encre(r, c) > 0, "a left press on (%d, %d) uncovers it" % (r, c))
                 partie.photo("03-decouverte")
-                time.sleep(2.5)
-                partie.regarde()
-                une = partie.horloge()
-                verifie(une != horloge_00, "the clock runs from the first press")
-                attend(lambda: partie.horloge(Photo(None, donnees=pixels_ecran())) != une, "the clock to tick", 3)
+                une = attend(lambda: ecart(partie.horloge(Photo(None, donnees=pixels_ecran())), horloge_00),
+                             "the clock to leave 00", 3)
+                verifie(True, "the clock runs from the first press")
+                attend(lambda: ecart(partie.horloge(Photo(None, donnees=pixels_ecran())), une), "the clock to tick", 3)
                 verifie(True, "the clock ticks")
             continue
         boite = boite.split()[0]
@@ -321,19 +349,19 @@ def a_96_dpi(partie):
         verifie(texte == [TITRE_BOITE, PERDU, "OK"], "the loss shows %s in a box titled %s, with OK: %s" %
                 (PERDU, TITRE_BOITE, texte))
         partie.ferme_boite(boite)
-        avant = partie.regarde()
-        fin = partie.horloge()
-        time.sleep(1.5)
         partie.regarde()
-        verifie(partie.horloge() == fin, "the clock stops at the loss")
+        fin = partie.horloge()
         encres = partie.encres(9, 9)
         couvertes = [(i, j) for i in range(9) for j in range(9) if not encres[i][j]]
         verifie(sum(1 for ligne in encres for e in ligne if e) > 1, "the end of the game shows the mines")
         if couvertes:
             clic(*partie.centre(*couvertes[0]))
-            time.sleep(1)
-            partie.regarde()
-            verifie(partie.encres(9, 9) == encres, "the finished board takes no more presses")
+        # What is checked is that nothing changes: longer than a tick of
+        # the clock, and than the game takes to draw a press.
+        time.sleep(1.5)
+        partie.regarde()
+        verifie(partie.horloge() == fin, "the clock stops at the loss")
+        verifie(partie.encres(9, 9) == encres, "the finished board takes no more presses")
         partie.photo("05-fin")
         break
     else:
@@ -360,7 +388,7 @@ def a_96_dpi(partie):
     touches(dialogue, "space")
     attend(lambda: not fenetre_visible(PERSO), "the dialog to close")
     partie.attend_plateau(1, 2)
-    for essai in range(30):
+    for _ in range(30):
         avant = partie.regarde()
         partie.presse(0, 0)
         boite = partie.boite()
@@ -373,7 +401,8 @@ def a_96_dpi(partie):
             break
         partie.ferme_boite(boite)
         partie.menu("alt+p", "n")
-        partie.attend_plateau(1, 2, avant)
+        # The new game looks as the last one did before its press.
+        attend(lambda: pixels_ecran() == avant, "a new game on the 1 by 2 board")
     else:
         raise Echec("thirty games without a win on a 1 by 2 board")
 
@@ -395,13 +424,12 @@ def a_96_dpi(partie):
     boite = partie.boite()
     texte = partie.lit_boite(boite)
     partie.photo("08-quitter")
-    verifie(texte == [TITRE_BOITE, QUITTER, "Oui   Non"] or texte == [TITRE_BOITE, QUITTER, "&Oui   &Non"],
-            "Quitter asks %s with Oui and Non: %s" % (QUITTER, texte))
+    verifie(texte == [TITRE_BOITE, QUITTER, "Oui   Non"], "Quitter asks %s with Oui and Non: %s" % (QUITTER, texte))
     partie.ferme_boite(boite, "n")
-    time.sleep(1)
-    verifie(partie.processus.poll() is None, "Non keeps the game running")
+    # A game that answers its menu again after Non is still running.
     partie.menu("alt+p", "q")
     boite = partie.boite()
+    verifie(partie.processus.poll() is None, "Non keeps the game running")
     touches(boite, "o")
     code = partie.processus.wait(timeout=20)
     verifie(code == 0, "Oui ends the program with status 0")
