@@ -178,11 +178,14 @@ etape_qt() {
 # Wine for the tests offscreen: one server for the whole run, its prefix
 # in build-windows/wine booted first. Test programs started side by side
 # otherwise race the server's own start and exit, and one of them dies with
-# "recvmsg: Connection reset by peer". Wine's graphics driver is its null
+# "recvmsg: Connection reset by peer". The services a boot starts keep
+# running with the server: started by a test, they would hold its output,
+# and CTest would wait for them forever. Wine's graphics driver is its null
 # one: without a display, each program that loads Windows' user interface
-# would wait ten seconds for a desktop that never comes. The shortcuts an
-# installer makes stay inside wine: its menu builder would write them into
-# this machine's desktop. The desktop tests make prefixes of their own.
+# would wait ten seconds for a desktop that never comes; the server starts
+# again for it, and boots again. The shortcuts an installer makes stay
+# inside wine: its menu builder would write them into this machine's
+# desktop. The desktop tests make prefixes of their own.
 demarre_wine() {
     [ -z "${WINE_DEMARRE:-}" ] || return 0
     export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
@@ -193,6 +196,7 @@ demarre_wine() {
     /usr/lib/wine/wineserver -k || true
     /usr/lib/wine/wineserver -w
     /usr/lib/wine/wineserver -p
+    /usr/lib/wine/wine64 wineboot </dev/null >>build-windows/wineboot.log 2>&1
     WINE_DEMARRE=1
     trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 }

@@ -27,8 +27,8 @@ import subprocess
 import sys
 import time
 
-from bureau import (GAGNE, PERDU, QUITTER, TITRE, TITRE_BOITE, TWIPS, Echec, attend, attend_ecran, fenetre_visible,
-                    pixels_ecran, place_fenetre_x, verifie)
+from bureau import (GAGNE, PERDU, QUITTER, TITRE, TITRE_BOITE, TWIPS, Bureau, Echec, attend, attend_ecran,
+                    fenetre_visible, pixels_ecran, place_fenetre_x, verifie)
 from echelle_e2e import CELLULE, Mesure, Photo
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -84,11 +84,6 @@ def touches(id_x, *keys):
 def tape(id_x, texte):
     subprocess.run(["xdotool", "windowactivate", "--sync", id_x], check=False)
     subprocess.run(["xdotool", "type", "--delay", "60", texte], check=True)
-
-
-def clic(x, y, bouton=1):
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=False)
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(bouton)], check=True)
 
 
 def presse_papiers():
@@ -209,7 +204,7 @@ class Partie:
         return x + w // 2, y + h // 2
 
     def presse(self, r, c, bouton=1):
-        clic(*self.centre(r, c), bouton)
+        Bureau.clic(*self.centre(r, c), bouton)
 
     def compteur(self, gauche_twips, image=None):
         """The inside of a counter (the mines at 240 twips, the clock at
@@ -284,14 +279,14 @@ def drapeau_ici(partie, r, c, x, y):
     second takes the flag off."""
     avant = partie.regarde()
     vide = partie.encres(9, 9)
-    clic(x, y, 3)
+    Bureau.clic(x, y, 3)
     partie.regarde(avant)
     apres = partie.encres(9, 9)
     changees = [(i, j) for i in range(9) for j in range(9) if apres[i][j] != vide[i][j]]
     if changees != [(r, c)]:
         raise Echec("a right press on (%d, %d) changed cells %s, not (%d, %d)" % (x, y, changees, r, c))
     avant = partie.regarde()
-    clic(x, y, 3)
+    Bureau.clic(x, y, 3)
     partie.regarde(avant)
     if partie.encres(9, 9) != vide:
         raise Echec("a second right press on (%d, %d) did not take the flag off" % (x, y))
@@ -355,7 +350,7 @@ def a_96_dpi(partie):
         couvertes = [(i, j) for i in range(9) for j in range(9) if not encres[i][j]]
         verifie(sum(1 for ligne in encres for e in ligne if e) > 1, "the end of the game shows the mines")
         if couvertes:
-            clic(*partie.centre(*couvertes[0]))
+            Bureau.clic(*partie.centre(*couvertes[0]))
         # What is checked is that nothing changes: longer than a tick of
         # the clock, and than the game takes to draw a press.
         time.sleep(1.5)
