@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,11 @@ struct SessionLongue : ::testing::Test {
 
     Empreinte empreinte()
     {
+        // Qt converts and scales large images on its pool of threads, made
+        // as they are wanted and ended after half a minute idle: each holds
+        // its descriptors and its stack, as many as the machine has cores.
+        // Ended now, so that only what the game itself holds is counted.
+        QThreadPool::globalInstance()->waitForDone();
         Empreinte e;
         e.resident = resident();
         QList<QObject*> objets = fenetre.findChildren<QObject*>();
