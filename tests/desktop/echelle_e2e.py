@@ -175,8 +175,13 @@ def photo_de_fenetre(jeu, titre, nom, avant):
     capture(jeu, nom)
 
 
-def touches(jeu, *keys):
-    subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=False)
+def touches(jeu, *keys, titre=None):
+    """The keys, to the game's window or to its window of that title: the
+    keys given the game's own window while a dialog or a box is open over
+    it reach the dialog only once Qt has passed the focus on, which a
+    loaded machine does after the first keys have gone."""
+    id_x = attend(lambda: fenetre_visible(titre), "the window " + titre).split()[0] if titre else jeu.id_x
+    subprocess.run(["xdotool", "windowfocus", "--sync", id_x], check=False)
     subprocess.run(["xdotool", "key", *keys], check=True)
 
 
@@ -299,13 +304,13 @@ def a_l_echelle(exe, photos, echelle):
         photo_de_fenetre(jeu, dialogue.name, "perso-%s" % nom, avant)
         # Confirmer by the keys: Qt's own widgets give their places to a
         # screen reader in its pixels, not the screen's.
-        touches(jeu, "Tab", "Tab", "Tab", "space")
+        touches(jeu, "Tab", "Tab", "Tab", "space", titre=dialogue.name)
         attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG}, dialogue.name), None) is None, "the dialog to close")
         avant = attend_ecran("the new board drawn")
         touches(jeu, "alt+p", "q")
         jeu.boite()
         photo_de_fenetre(jeu, TITRE_BOITE, "boite-%s" % nom, avant)
-        touches(jeu, "Escape")
+        touches(jeu, "Escape", titre=TITRE_BOITE)
         attend(lambda: not jeu._boite_ouverte(), "the box to close")
     finally:
         if jeu.processus.poll() is None:
