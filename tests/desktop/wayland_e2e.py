@@ -244,6 +244,52 @@ def titre_entier(photo, fond, nom, s, largeur):
     return abs(ecart) <= 5 * s and avant_boutons >= 3 * s
 
 
+def reprend_la_main(jeu, s):
+    """The game's window takes the keys back with a click on its menu bar,
+    right of the menus, once weston says so."""
+    clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
+    jeu.attend_active(jeu.fenetre, "the game's window")
+
+
+def titre_de_fenetre(jeu, sol, s, nom, ouvre, ferme):
+    """Opens a window of the game's by the keys, and tells whether its title
+    shows whole once it is drawn as the active window. Qt draws the title
+    bar itself, and draws it again as active only after weston has made the
+    window active: on a loaded machine a still screen may come before that,
+    so the screen is looked at again for up to five seconds. Weston 14 now
+    and then leaves a window inactive altogether when the keys open it (seen
+    with the dialog 3 times in 7 runs, never with weston 10): it is then
+    closed, through its own button's action, and opened again, and said
+    so, three times at most. Returns the window and the verdict."""
+    for essai in range(3):
+        avant = attend_ecran("the game's window drawn")
+        fenetre = ouvre()
+        derniere = [None]
+
+        def mesure():
+            try:
+                return (titre_entier(Photo(jeu.photo("%s-%d" % (nom.replace(" ", "-"), s))), sol, nom, s,
+                                     (jeu.b.etendue(fenetre)[2] + 6) * s),)
+            except Echec as e:
+                derniere[0] = e
+                return None
+
+        try:
+            jeu.attend_active(fenetre, "the " + nom)
+            attend_ecran("the %s drawn" % nom, avant)
+            try:
+                return fenetre, attend(mesure, "the %s drawn as the active window" % nom, 5)[0]
+            except Echec:
+                raise derniere[0] or Echec("%s: not drawn" % nom)
+        except Echec as e:
+            if essai == 2:
+                raise
+            print("Wayland at %d: the %s came up inactive (%s); closed and opened again" % (s, nom, e))
+            ferme(fenetre)
+            attend_ecran("the %s gone from the screen" % nom)
+            reprend_la_main(jeu, s)
+
+
 def scenario(exe, photos, dossier, s):
     weston = Weston(dossier, s)
     jeu = None
@@ -312,52 +358,41 @@ def scenario(exe, photos, dossier, s):
         attend_ecran("the window drawn for the Facile board", avant)
         # The title bars' ground, beside the game's icon.
         sol = Photo(jeu.photo("avant-perso")).pixel(jeu.coin[0] + 40 * s, jeu.coin[1] - 27 * s)
-        # Weston 14 now and then leaves the dialog inactive when the keys
-        # open it from the menu (seen 3 times in 7 runs, never with weston
-        # 10): then it is closed through its button's own action and opened
-        # again, and said so, three times at most.
-        for essai in range(3):
-            avant = attend_ecran("the game's window drawn")
+
+        def dialogue_ouvert():
+            return next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, "Niveau Perso - " + TITRE), None)
+
+        def ouvre_dialogue():
             jeu.touches("alt+v", "p")
-            dialogue = attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME},
-                                                          "Niveau Perso - " + TITRE), None), "the dialog")
-            try:
-                jeu.attend_active(dialogue, "the dialog")
-                attend_ecran("the dialog drawn", avant)
-                entier = titre_entier(Photo(jeu.photo("perso-%d" % s)), sol, "dialog", s,
-                                      (jeu.b.etendue(dialogue)[2] + 6) * s)
-                break
-            except Echec as e:
-                if essai == 2:
-                    raise
-                print("Wayland at %d: the dialog came up inactive (%s); closed and opened again" % (s, e))
-                confirmer = jeu.b.cherche(dialogue, lambda o: o.name == "Confirmer")
-                confirmer.queryAction().doAction(0)
-                attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
-                                    None) is None, "the dialog to close")
-                attend_ecran("the dialog gone from the screen")
-                clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
-                jeu.attend_active(jeu.fenetre, "the game's window")
+            return attend(dialogue_ouvert, "the dialog")
+
+        def ferme_dialogue(dialogue):
+            # Through its button's own action: an inactive dialog has not
+            # the keys.
+            jeu.b.cherche(dialogue, lambda o: o.name == "Confirmer").queryAction().doAction(0)
+            attend(lambda: dialogue_ouvert() is None, "the dialog to close")
+
+        dialogue, entier = titre_de_fenetre(jeu, sol, s, "dialog", ouvre_dialogue, ferme_dialogue)
         verifie(entier, "Wayland at %d: " % s + "the custom level dialog's title shows whole")
         jeu.touches("Tab", "Tab", "Tab", "space")
-        attend(lambda: next(jeu.b.fenetres({jeu.b.at.ROLE_DIALOG, jeu.b.at.ROLE_FRAME}, dialogue.name),
-                            None) is None, "the dialog to close")
+        attend(lambda: dialogue_ouvert() is None, "the dialog to close")
 
-        # A message box, with its whole title. The game's window takes the
-        # keys back with a click on its menu bar, right of the menus.
+        # A message box, with its whole title.
         attend_ecran("the dialog gone from the screen")
-        clic(jeu.coin[0] + 300 * s, jeu.coin[1] + 8 * s)
-        jeu.attend_active(jeu.fenetre, "the game's window")
-        avant = attend_ecran("the game's window drawn")
-        jeu.touches("alt+p", "q")
-        boite = jeu.boite()
-        jeu.attend_active(boite, "the message box")
-        attend_ecran("the message box drawn", avant)
+        reprend_la_main(jeu, s)
+
+        def ouvre_boite():
+            jeu.touches("alt+p", "q")
+            return jeu.boite()
+
+        def ferme_boite(boite):
+            jeu.b.cherche(boite, lambda o: o.name == "No").queryAction().doAction(0)
+            attend(lambda: not jeu.boite_ouverte(), "the box to close")
+
+        boite, entier = titre_de_fenetre(jeu, sol, s, "message box", ouvre_boite, ferme_boite)
         libelles = [o.name for o in jeu.b.tous(boite, jeu.b.de_role(jeu.b.at.ROLE_LABEL))]
         verifie(QUITTER in libelles, "Wayland at %d: " % s + "Quitter asks " + QUITTER)
-        verifie(titre_entier(Photo(jeu.photo("boite-%d" % s)), sol, "message box", s,
-                             (jeu.b.etendue(boite)[2] + 6) * s),
-                "Wayland at %d: " % s + "the message box's title shows whole")
+        verifie(entier, "Wayland at %d: " % s + "the message box's title shows whole")
         jeu.touches("Escape")
         attend(lambda: not jeu.boite_ouverte(), "the box to close")
         verifie(jeu.processus.poll() is None, "Wayland at %d: " % s + "No keeps the game running")
