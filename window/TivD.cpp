@@ -5,6 +5,7 @@
 #include "window/Cellules.h"
 
 #include "platform/controles/BoutonImage.h"
+#include "platform/controles/MenusAuClavier.h"
 #include "design/Charte.h"
 #include "platform/ecran/Ecran.h"
 #include "window/Fond.h"
@@ -91,6 +92,8 @@ void TivD::construitMenus()
     niveau(medium, &TivD::medium_Click);
     niveau(hard, &TivD::hard_Click);
     niveau(perso, &TivD::perso_Click);
+
+    new MenusAuClavier(menuBar());
 }
 
 void TivD::construitControles()
