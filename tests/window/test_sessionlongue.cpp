@@ -36,6 +36,7 @@
 #include "base/WindowsAllege.h"
 #include <psapi.h>
 #else
+#include <malloc.h>
 #include <unistd.h>
 #endif
 
@@ -194,6 +195,13 @@ struct SessionLongue : ::testing::Test {
 
 TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
 {
+#ifdef __GLIBC__
+    // The C library gives a thread that finds the heap taken one of its own,
+    // two mappings kept until the program ends, up to eight per core: Qt's
+    // pool of threads would add them, more or fewer with the timing. With
+    // one heap for all, what is counted is what the game maps.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     fenetre.Form_Load();
     fenetre.show();
     QApplication::processEvents();
