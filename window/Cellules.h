@@ -43,15 +43,16 @@ struct Sens {
 inline constexpr std::array<Sens, 14> sens = {{
     {couverte, u"couverte"},
     {drapeau, u"drapeau"},
-    {chiffres[0], u"aucune mine autour"},
-    {chiffres[1], u"1 mine autour"},
-    {chiffres[2], u"2 mines autour"},
-    {chiffres[3], u"3 mines autour"},
-    {chiffres[4], u"4 mines autour"},
-    {chiffres[5], u"5 mines autour"},
-    {chiffres[6], u"6 mines autour"},
-    {chiffres[7], u"7 mines autour"},
-    {chiffres[8], u"8 mines autour"},
+    // A count is its digit, whether the cell is said alone or in a row.
+    {chiffres[0], u"0"},
+    {chiffres[1], u"1"},
+    {chiffres[2], u"2"},
+    {chiffres[3], u"3"},
+    {chiffres[4], u"4"},
+    {chiffres[5], u"5"},
+    {chiffres[6], u"6"},
+    {chiffres[7], u"7"},
+    {chiffres[8], u"8"},
     {mine, u"mine"},
     {mineCachee, u"mine non trouvée"},
     {drapeauFaux, u"drapeau erroné"},
@@ -86,18 +87,23 @@ inline bool decouverte(QStringView texte)
 QString mots(QStringView texte, bool gagnee = false);
 
 // How the board's cells are described to a screen reader: the state first,
-// what a player listens for, then the place, which a player may turn off
-// ("drapeau, ligne 3, colonne 4", or "drapeau"); and the two presses,
-// "Découvrir" and "Drapeau". A flag asked for by a key or a screen
-// reader's action on an uncovered count is refused: a player who knows
-// where they are only by ear would hide the count one cell off.
+// what a player listens for, then what a press there changed, then as much
+// of the place as the player does not know yet ("drapeau, 9 mines
+// restantes", "couverte, colonne 4", "2, ligne 3, colonne 4"): a step to
+// the next cell, along the row or the column the arrow names, says the
+// number it reached alone ("couverte, 4"); and the two presses,
+// "Découvrir" and "Drapeau". Without the coordinates (P), a step says no
+// place at all, a jump still says where it landed. A flag asked for by a key or a screen reader's action on an
+// uncovered count is refused: a player who knows where they are only by
+// ear would hide the count one cell off; any press on a finished board is.
 class Description final : public DescriptionCellule {
 public:
-    QString nom(int row, int col, const QString& texte, const QString& bilan) const override;
+    QString nom(int row, int col, const QString& texte, const QString& bilan, LieuDit lieu) const override;
+    LieuDit lieuDit(LieuDit lieu) const override;
     QString nomPression(BoutonCellule bouton) const override;
-    QString refus(BoutonCellule bouton, const QString& texte) const override;
+    QString refus(BoutonCellule bouton, const QString& texte, bool ouverte) const override;
 
-    // Whether each cell says its row and column, until the program ends.
+    // Whether a step says the coordinate it changed, until the program ends.
     bool coordonnees() const { return m_coordonnees; }
     void setCoordonnees(bool dites) { m_coordonnees = dites; }
     // Whether the game on the board was won by uncovering.

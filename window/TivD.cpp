@@ -4,6 +4,8 @@
 
 #include "window/Cellules.h"
 
+#include "dialog/Formperso.h"
+
 #include "platform/controles/BoutonImage.h"
 #include "platform/controles/MenusAuClavier.h"
 #include "design/Charte.h"

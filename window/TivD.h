@@ -20,8 +20,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class Fond;
+class Formperso;
 class Grille;
 class QAction;
 class QLabel;
@@ -195,4 +197,7 @@ private:
     float m_largeur = 0;
     float m_hauteur = 0;
     bool m_cadreConnu = false;
+    // The custom level dialog closed last, hidden, until the next opening
+    // builds another (TivD_perso.cpp).
+    std::unique_ptr<Formperso> m_persoFerme;
 };

@@ -11,6 +11,6 @@ void TivD::grille_DemandeCompteurs()
 {
     const double mines = conversions::texteEnNombre(nbmine->text()).value_or(0);
     const double temps = conversions::texteEnNombre(timerr->text()).value_or(0);
-    grille->signale(paroles::minesRestantes(mines) + QStringLiteral(", ")
+    grille->repond(paroles::minesRestantes(mines) + QStringLiteral(", ")
                     + paroles::secondes(temps));
 }

@@ -10,6 +10,7 @@
 #include "board/MarquesFin.h"
 #include "board/Remplissage.h"
 #include "window/Cellules.h"
+#include "window/Paroles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,7 +97,7 @@ void TivD::affichcase(std::int16_t row, std::int16_t col)
     Timerdem.setEnabled(false);
     const std::uint64_t partie = m_partie;
     m_services.boite.MsgBox(QStringLiteral("THE OMBREL HAS YOU..."), BoiteMessage::vbOKOnly,
-                            QStringLiteral("Partie perdue, mine"));
+                            paroles::partiePerdue(row, col));
     // A new game started while the message waited is not this one to end.
     if (partie == m_partie)
         affichgrille();

@@ -9,6 +9,7 @@
 #include "platform/grille/Grille.h"
 #include "window/Paroles.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,7 +35,7 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
         if (trouvee)
             grille->placeClavier(trouvee->row, trouvee->col);
         else
-            grille->signale(aucune(quoi));
+            grille->repond(aucune(quoi));
     };
 
     switch (demande) {
@@ -45,25 +46,20 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
         return;
     case clavier::Demande::Coordonnees:
         m_description.setCoordonnees(!m_description.coordonnees());
-        grille->signale(m_description.coordonnees() ? QStringLiteral("coordonnées dites")
+        grille->repond(m_description.coordonnees() ? QStringLiteral("coordonnées dites")
                                                     : QStringLiteral("coordonnées tues"));
         return;
     case clavier::Demande::Voisins: {
-        const auto rangee = [&](int r) {
-            std::vector<QStringView> cases;
-            if (r >= 0 && r < grille->Rows())
-                for (int c = std::max(col - 1, 0); c <= std::min(col + 1, grille->Cols() - 1); ++c)
-                    cases.push_back(texte(r, c));
-            return cases;
-        };
-        const auto cote = [&](int c) -> std::optional<QStringView> {
-            if (c < 0 || c >= grille->Cols())
+        const auto cellule = [&](int r, int c) -> std::optional<QStringView> {
+            if (r < 0 || r >= grille->Rows() || c < 0 || c >= grille->Cols())
                 return std::nullopt;
-            return texte(row, c);
+            return texte(r, c);
         };
-        const std::vector<QStringView> haut = rangee(row - 1);
-        const std::vector<QStringView> bas = rangee(row + 1);
-        grille->signale(paroles::voisins({haut, cote(col - 1), cote(col + 1), bas}, m_description.gagnee()));
+        const auto rangee = [&](int r) {
+            return paroles::Voisins::Rangee{cellule(r, col - 1), cellule(r, col), cellule(r, col + 1)};
+        };
+        grille->repond(paroles::voisins({rangee(row - 1), cellule(row, col - 1), cellule(row, col + 1), rangee(row + 1)},
+                                        m_description.gagnee()));
         return;
     }
     case clavier::Demande::Ligne: {
@@ -71,7 +67,7 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
         cases.reserve(std::size_t(grille->Cols()));
         for (int c = 0; c < grille->Cols(); ++c)
             cases.push_back(texte(row, c));
-        grille->signale(paroles::suite(cases, m_description.gagnee()));
+        grille->repond(paroles::suite(cases, m_description.gagnee()), paroles::lieu(row, col, true, false));
         return;
     }
     case clavier::Demande::FrontiereSuivante:
@@ -88,5 +84,5 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
 void TivD::grille_bordAtteint()
 {
     // One word: the player knows which key was pressed.
-    grille->signale(QStringLiteral("bord"));
+    grille->repond(QStringLiteral("bord"));
 }

@@ -107,7 +107,7 @@ TivD::Depart TivD::initt()
     // top-left cell, which a screen reader says with the board's size and
     // its mines.
     grille->setFocus();
-    grille->annonce(paroles::nouveauPlateau(grille->Rows(), grille->Cols(), m_module.totalmines));
+    grille->donneBilan(paroles::nouveauPlateau(grille->Rows(), grille->Cols(), m_module.totalmines));
     return Depart::Commencee;
 }
 

@@ -42,34 +42,41 @@ void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
 void TivD::gauche(std::int16_t row, std::int16_t col)
 {
     // Only a covered mine loses, and the loss has ended the game itself.
-    const bool perd = m_module.terrain(row, col) == Terrain::mine
-                      && grille->TextMatrix(row, col).isEmpty();
+    const QString avantPression = grille->TextMatrix(row, col);
+    const bool perd = m_module.terrain(row, col) == Terrain::mine && avantPression.isEmpty();
     const std::int64_t avant = nbdecouvertes;
     decouverte(row, col);
     if (perd)
         return;
-    // A screen reader hears a region as one line, not cell by cell.
+    // A screen reader hears a region as one line, not cell by cell, and a
+    // press that changed nothing with why.
     const std::int64_t ouvertes = nbdecouvertes - avant;
-    const QString region =
-        ouvertes > 1 ? paroles::casesDecouvertes(ouvertes, m_regionOuverte.ligne0, m_regionOuverte.ligne1)
-                     : QString();
-    if (!region.isEmpty())
-        grille->annonce(region);
+    QString bilan;
+    if (ouvertes > 1)
+        bilan = paroles::region(ouvertes, m_regionOuverte);
+    else if (ouvertes == 0 && avantPression == cellules::drapeau)
+        bilan = paroles::drapeauARetirer();
+    else if (ouvertes == 0 && cellules::chiffre(avantPression))
+        bilan = paroles::dejaDecouverte();
 
     // Every press that did not lose is tested, also one that changed nothing.
     const std::int64_t cible = std::int64_t(grille->Rows()) * grille->Cols() - m_module.totalmines;
-    if (nbdecouvertes == cible) {
-        Timerdem.setEnabled(false);
-        m_description.setGagnee(true);
-        const std::uint64_t partie = m_partie;
-        // The box comes before the board is heard again: what the winning
-        // press opened is said with it.
-        m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
-                                paroles::partieGagnee(region.isEmpty() ? cellules::mots(grille->TextMatrix(row, col))
-                                                                       : region));
-        if (partie == m_partie)
-            affichgrille();
+    if (nbdecouvertes != cible) {
+        if (!bilan.isEmpty())
+            grille->donneBilan(bilan);
+        return;
     }
+    Timerdem.setEnabled(false);
+    m_description.setGagnee(true);
+    const std::uint64_t partie = m_partie;
+    // The box says what the winning press did and where, once: the board,
+    // heard again once the box is closed, says the cell alone.
+    const bool region = ouvertes > 1;
+    m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
+                            paroles::partieGagnee(region ? bilan : cellules::mots(grille->TextMatrix(row, col), true),
+                                                  region, row, col));
+    if (partie == m_partie)
+        affichgrille();
 }
 
 void TivD::droit(std::int16_t row, std::int16_t col)
@@ -78,12 +85,13 @@ void TivD::droit(std::int16_t row, std::int16_t col)
     grille->setCol(col);
     const bool mine = m_module.terrain(row, col) == Terrain::mine;
     const double restantes = conversions::texteEnNombre(nbmine->text()).value_or(0);
+    double apres = 0;
     if (grille->Text() == cellules::drapeau) {
         if (mine)
             --nbbonsdrapeaux;
-        nbmine->setText(conversions::nombreEnTexte(restantes + 1));
+        apres = restantes + 1;
+        nbmine->setText(conversions::nombreEnTexte(apres));
         grille->setText(QString());
-        grille->annonce(paroles::minesRestantes(restantes + 1));
     } else {
         // A flag over a count hides that cell again: it leaves the count of
         // uncovered cells, and is counted again once uncovered again.
@@ -91,18 +99,21 @@ void TivD::droit(std::int16_t row, std::int16_t col)
             --nbdecouvertes;
         if (mine)
             ++nbbonsdrapeaux;
-        nbmine->setText(conversions::nombreEnTexte(restantes - 1));
+        apres = restantes - 1;
+        nbmine->setText(conversions::nombreEnTexte(apres));
         grille->setText(cellules::drapeau.toString());
-        grille->annonce(paroles::minesRestantes(restantes - 1));
     }
 
     // This win leaves the board open: the clock stops once the player has
-    // read the message, and the game can go on.
+    // read the message, and the game can go on. The box says the last flag
+    // and where; the board, heard again, says the cell alone.
     if (conversions::texteEnNombre(nbmine->text()) == 0.0 && nbbonsdrapeaux == m_module.totalmines) {
         const std::uint64_t partie = m_partie;
         m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
-                                paroles::partieGagnee(paroles::minesRestantes(0)));
+                                paroles::partieGagnee(cellules::mots(cellules::drapeau), false, row, col));
         if (partie == m_partie)
             Timerdem.setEnabled(false);
+        return;
     }
+    grille->donneBilan(paroles::minesRestantes(apres));
 }

@@ -17,7 +17,12 @@ CelluleAccessible::CelluleAccessible(Grille* grille, int row, int col)
 
 bool CelluleAccessible::isValid() const
 {
-    return m_grille && m_row < m_grille->Rows() && m_col < m_grille->Cols();
+    return m_grille && (m_retiree || surLaGrille());
+}
+
+bool CelluleAccessible::surLaGrille() const
+{
+    return m_grille && !m_retiree && m_row < m_grille->Rows() && m_col < m_grille->Cols();
 }
 
 QWindow* CelluleAccessible::window() const
@@ -32,13 +37,18 @@ QAccessibleInterface* CelluleAccessible::parent() const
 
 QString CelluleAccessible::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || !isValid() || m_retiree)
+    if (t != QAccessible::Name || !surLaGrille())
         return {};
     const QString& texte = m_grille->TextMatrix(m_row, m_col);
     const auto* table = dynamic_cast<const GrilleAccessible*>(parent());
-    const QString bilan = table ? table->bilan(m_row, m_col) : QString();
+    if (!table)
+        return texte;
+    const ParolesGrille& paroles = table->paroles();
+    if (std::optional<QString> reponse = paroles.reponse(m_row, m_col))
+        return *reponse;
+    const QString bilan = paroles.bilan(m_row, m_col);
     if (const DescriptionCellule* description = m_grille->description())
-        return description->nom(m_row, m_col, texte, bilan);
+        return description->nom(m_row, m_col, texte, bilan, paroles.lieu(m_row, m_col));
     return bilan.isEmpty() ? texte : texte + QStringLiteral(", ") + bilan;
 }
 
@@ -47,19 +57,19 @@ QStringList CelluleAccessible::actionNames() const
     const DescriptionCellule* description = m_grille ? m_grille->description() : nullptr;
     if (!description)
         return {};
-    return {description->nomPression(Grille::Bouton::Gauche),
-            description->nomPression(Grille::Bouton::Droit)};
+    return {description->nomPression(BoutonCellule::Gauche),
+            description->nomPression(BoutonCellule::Droit)};
 }
 
 void CelluleAccessible::doAction(const QString& actionName)
 {
-    if (!isValid())
+    if (!surLaGrille())
         return;
     const QStringList noms = actionNames();
     const qsizetype i = noms.indexOf(actionName);
     if (i < 0)
         return;
-    const Grille::Bouton bouton = i == 0 ? Grille::Bouton::Gauche : Grille::Bouton::Droit;
+    const BoutonCellule bouton = i == 0 ? BoutonCellule::Gauche : BoutonCellule::Droit;
     // The press may open a message box that waits for the player: the
     // screen reader that asked has its answer first.
     QMetaObject::invokeMethod(
@@ -73,7 +83,7 @@ void CelluleAccessible::doAction(const QString& actionName)
 
 QRect CelluleAccessible::rect() const
 {
-    if (!isValid())
+    if (!surLaGrille())
         return {};
     // In the screen's own pixels, as a magnifier that follows the cell
     // counts them: Qt would give its pixels, half as many at 200 %.
@@ -85,6 +95,11 @@ QAccessible::State CelluleAccessible::state() const
     QAccessible::State etat;
     if (!isValid()) {
         etat.invalid = true;
+        return etat;
+    }
+    if (!surLaGrille()) {
+        etat.invisible = true;
+        etat.offscreen = true;
         return etat;
     }
     etat.selectable = true;
@@ -115,5 +130,5 @@ void* CelluleAccessible::interface_cast(QAccessible::InterfaceType type)
 
 bool CelluleAccessible::isSelected() const
 {
-    return isValid() && m_grille->ligneClavier() == m_row && m_grille->colonneClavier() == m_col;
+    return surLaGrille() && m_grille->ligneClavier() == m_row && m_grille->colonneClavier() == m_col;
 }

@@ -55,12 +55,17 @@ public:
 
     Grille* grille() const { return m_grille; }
 
-    // The grid has made another interface for this cell: this one no
-    // longer says anything of it, so a screen reader that was on it takes
-    // the new one for another object.
+    // The grid has made another interface for this cell, or replaced the
+    // board: this one no longer says anything of it, so a screen reader
+    // that was on it takes the new one for another object. It stays valid,
+    // nameless and hidden, for a screen reader that still asks after it.
     void retire() { m_retiree = true; }
+    bool retiree() const { return m_retiree; }
 
 private:
+    // Whether it is a cell of the grid as it stands.
+    bool surLaGrille() const;
+
     QPointer<Grille> m_grille;
     int m_row;
     int m_col;

@@ -5,7 +5,6 @@
 #include "platform/accessibilite/CelluleAccessible.h"
 #include "platform/ecoute/Ecoute.h"
 #include "platform/grille/Grille.h"
-#include "platform/accessibilite/SignalementAccessible.h"
 
 #include <climits>
 #include <utility>
@@ -17,18 +16,13 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     // the board before. The game says the size itself, once, with its
     // mines; every cell is still found by its row and column.
     : QAccessibleWidget(grille, QAccessible::Grouping)
-    , m_ecoute(std::make_unique<QObject>())
-    , m_signalement(new SignalementAccessible(grille))
-    , m_idSignalement(QAccessible::registerAccessibleInterface(m_signalement))
+    , m_connexions(std::make_unique<QObject>())
 {
     // A new game or a new size makes other cells: the ones made for the old
     // board go, whether or not a screen reader is listening.
-    QObject::connect(grille, &Grille::cellulesRemplacees, m_ecoute.get(), [this] {
+    QObject::connect(grille, &Grille::cellulesRemplacees, m_connexions.get(), [this] {
         oublieCellules();
-        // What was still to be said of the old cells goes with them.
-        m_bilan.reset();
-        m_bilanEnAttente.reset();
-        m_redireEnAttente = false;
+        m_paroles.cellulesRemplacees();
         if (ecoute::quelquUnEcoute()) {
             QAccessibleTableModelChangeEvent event(this->grille(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
@@ -40,7 +34,7 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     //
     // A fill or the end of a game writes up to a whole board at once: a
     // screen reader hears of it as one change of the table.
-    QObject::connect(grille, &Grille::cellulesChangees, m_ecoute.get(), [this](const PlageCellules& zone) {
+    QObject::connect(grille, &Grille::cellulesChangees, m_connexions.get(), [this](const PlageCellules& zone) {
         if (!ecoute::quelquUnEcoute())
             return;
         QAccessibleTableModelChangeEvent event(this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
@@ -51,7 +45,7 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
         ecoute::envoie(&event);
     });
     // A finished board is still read, and says it takes no presses.
-    QObject::connect(grille, &Grille::accepteChange, m_ecoute.get(), [this] {
+    QObject::connect(grille, &Grille::accepteChange, m_connexions.get(), [this] {
         if (!ecoute::quelquUnEcoute())
             return;
         QAccessible::State change;
@@ -59,36 +53,23 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
         QAccessibleStateChangeEvent event(this->grille(), change);
         ecoute::envoie(&event);
     });
-    QObject::connect(grille, &Grille::texteChange, m_ecoute.get(),
+    QObject::connect(grille, &Grille::texteChange, m_connexions.get(),
                      [this](int row, int col) { texteChange(row, col); });
-    QObject::connect(grille, &Grille::celluleClavier, m_ecoute.get(), [this] {
-        if (!ecoute::quelquUnEcoute())
-            return;
-        m_focusEnAttente = true;
-        planifie();
-    });
-    // Kept even before a screen reader listens: the first game is said
-    // before Qt has met the reader that will say it.
-    QObject::connect(grille, &Grille::annonceDemandee, m_ecoute.get(), [this](const QString& texte) {
-        m_bilanEnAttente = texte;
-        if (ecoute::quelquUnEcoute())
-            planifie();
-    });
-    QObject::connect(grille, &Grille::pressionFaite, m_ecoute.get(), [this] {
-        if (!ecoute::quelquUnEcoute())
-            return;
-        m_redireEnAttente = true;
-        planifie();
-    });
-    QObject::connect(grille, &Grille::signalementDemande, m_ecoute.get(),
-                     [this](const QString& texte) { signale(texte); });
+    QObject::connect(grille, &Grille::celluleClavier, m_connexions.get(), [this] { m_paroles.celluleClavier(); });
+    QObject::connect(grille, &Grille::bilanDonne, m_connexions.get(),
+                     [this](const QString& texte) { m_paroles.bilanDonne(texte); });
+    QObject::connect(grille, &Grille::reponseDonnee, m_connexions.get(),
+                     [this](const QString& texte, const QString& ligne) { m_paroles.reponseDonnee(texte, ligne); });
+    QObject::connect(grille, &Grille::pressionFaite, m_connexions.get(), [this] { m_paroles.pressionFaite(); });
 }
 
 GrilleAccessible::~GrilleAccessible()
 {
-    m_ecoute.reset();
-    oublieCellules();
-    QAccessible::deleteAccessibleInterface(m_idSignalement);
+    m_connexions.reset();
+    for (const auto& [cle, id] : m_cellules)
+        QAccessible::deleteAccessibleInterface(id);
+    for (const QAccessible::Id id : m_retirees)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 Grille* GrilleAccessible::grille() const
@@ -96,13 +77,30 @@ Grille* GrilleAccessible::grille() const
     return static_cast<Grille*>(widget());
 }
 
+void GrilleAccessible::retire(QAccessible::Id id)
+{
+    if (auto* cellule = dynamic_cast<CelluleAccessible*>(QAccessible::accessibleInterface(id)))
+        cellule->retire();
+    m_retirees.push_back(id);
+    while (m_retirees.size() > retireesGardees) {
+        QAccessible::deleteAccessibleInterface(m_retirees.front());
+        m_retirees.pop_front();
+    }
+}
+
 void GrilleAccessible::oublieCellules()
 {
-    for (const auto& [cle, id] : m_cellules)
-        QAccessible::deleteAccessibleInterface(id);
-    m_cellules.clear();
-    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
-        QAccessible::deleteAccessibleInterface(id);
+    // The cell the screen reader was last sent to goes last, so that it is
+    // among those kept.
+    std::optional<QAccessible::Id> derniere;
+    for (const auto& [cle, id] : std::exchange(m_cellules, {})) {
+        if (cle == m_derniereEnvoyee)
+            derniere = id;
+        else
+            retire(id);
+    }
+    if (derniere)
+        retire(*derniere);
 }
 
 void GrilleAccessible::texteChange(int row, int col)
@@ -113,6 +111,12 @@ void GrilleAccessible::texteChange(int row, int col)
     // already met are worth telling it about.
     if (m_cellules.empty())
         return;
+    // The cell pressed is said anew once the press is over, with what it
+    // changed: told now, Orca 48 would say it at once, before the message
+    // box the press opens.
+    Grille* g = grille();
+    if (g->pressionEnCours() && row == g->ligneClavier() && col == g->colonneClavier())
+        return;
     const auto it = m_cellules.find(indice(row, col));
     if (it == m_cellules.end())
         return;
@@ -120,92 +124,19 @@ void GrilleAccessible::texteChange(int row, int col)
     ecoute::envoie(&event);
 }
 
-void GrilleAccessible::signale(const QString& texte)
-{
-    if (!ecoute::quelquUnEcoute())
-        return;
-#ifdef VOD_ANNONCES_QT
-    // Said by the cell under the keys, where the screen reader is: Orca
-    // drops as spam a second message from elsewhere in the program within
-    // a tenth of a second of the one before, but never one from what has
-    // its focus, and a player may well ask two things in a row.
-    QAccessibleInterface* cellule = focusChild();
-    QAccessibleAnnouncementEvent event(cellule ? cellule : static_cast<QAccessibleInterface*>(this), texte);
-    ecoute::envoie(&event);
-#else
-    // Renamed first, and said so: a screen reader that keeps the names it
-    // has read would otherwise say the first message again and again.
-    m_signalement->setMessage(texte);
-    QAccessibleEvent nom(m_signalement, QAccessible::NameChanged);
-    ecoute::envoie(&nom);
-    QAccessibleEvent event(m_signalement, QAccessible::ObjectShow);
-    ecoute::envoie(&event);
-#endif
-}
-
-void GrilleAccessible::planifie()
-{
-    if (m_envoiEnAttente)
-        return;
-    m_envoiEnAttente = true;
-    QMetaObject::invokeMethod(m_ecoute.get(), [this] { envoie(); }, Qt::QueuedConnection);
-}
-
-void GrilleAccessible::envoie()
-{
-    m_envoiEnAttente = false;
-    Grille* g = grille();
-    // A message box that the press opened has the focus, or is about to
-    // take it, and says its own text: what the press changed waits until
-    // the press is over and the board has the focus back.
-    if (!ecoute::quelquUnEcoute() || !g || g->pressionEnCours() || !g->hasFocus() || g->Rows() == 0 || g->Cols() == 0)
-        return;
-    const bool focus = std::exchange(m_focusEnAttente, false);
-    const bool redire = std::exchange(m_redireEnAttente, false);
-    const std::optional<QString> bilan = std::exchange(m_bilanEnAttente, std::nullopt);
-    if (!focus && !redire && !bilan)
-        return;
-    // The cells replaced last time: the screen reader has moved on from them.
-    for (const QAccessible::Id id : std::exchange(m_retirees, {}))
-        QAccessible::deleteAccessibleInterface(id);
-    const int row = g->ligneClavier();
-    const int col = g->colonneClavier();
-    // A summary lasts until the next press or move.
-    if (m_bilan) {
-        const Bilan ancien = *std::exchange(m_bilan, std::nullopt);
-        renouvelle(ancien.row, ancien.col);
-    }
-    // What the press changed rides in the name of the cell pressed, even
-    // where Qt has announcements: Orca 48 says an announcement at once,
-    // cutting short the cell it was saying.
-    if (bilan)
-        m_bilan = Bilan{row, col, *bilan};
-    if (redire || bilan)
-        renouvelle(row, col);
-    QAccessibleEvent event(g, QAccessible::Focus);
-    event.setChild(int(indice(row, col)));
-    ecoute::envoie(&event);
-}
-
 void GrilleAccessible::renouvelle(int row, int col)
 {
-    // The next query makes the cell afresh, under another id. The old one
-    // stays a while, nameless: a screen reader that finds the cell it was
-    // on gone takes the new one for a table just entered, and says the
-    // table again; one that finds it with the same name takes the new one
-    // for the same cell, and says nothing.
-    const auto it = m_cellules.find(indice(row, col));
+    // The old interface stays a while, nameless: a screen reader that finds
+    // the cell it was on gone takes the new one for a table just entered,
+    // and says the table again; one that finds it with the same name takes
+    // the new one for the same cell, and says nothing.
+    m_derniereEnvoyee = indice(row, col);
+    const auto it = m_cellules.find(m_derniereEnvoyee);
     if (it == m_cellules.end())
         return;
-    if (auto* cellule = dynamic_cast<CelluleAccessible*>(QAccessible::accessibleInterface(it->second)))
-        cellule->retire();
-    m_retirees.push_back(it->second);
+    const QAccessible::Id id = it->second;
     m_cellules.erase(it);
-}
-
-QString GrilleAccessible::bilan(int row, int col) const
-{
-    return m_bilan && m_bilan->row == row && m_bilan->col == col ? m_bilan->texte : QString();
+    retire(id);
 }
 
 void* GrilleAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -249,14 +180,12 @@ int GrilleAccessible::nombreDeCellules() const
 
 int GrilleAccessible::childCount() const
 {
-    // The cells row by row, then the messages.
-    return nombreDeCellules() + 1;
+    // The cells row by row.
+    return nombreDeCellules();
 }
 
 QAccessibleInterface* GrilleAccessible::child(int index) const
 {
-    if (index == nombreDeCellules())
-        return m_signalement;
     const int cols = columnCount();
     if (index < 0 || cols == 0)
         return nullptr;
@@ -265,10 +194,8 @@ QAccessibleInterface* GrilleAccessible::child(int index) const
 
 int GrilleAccessible::indexOfChild(const QAccessibleInterface* enfant) const
 {
-    if (enfant && enfant == m_signalement)
-        return nombreDeCellules();
     const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);
-    if (!cellule || cellule->grille() != grille() || !cellule->isValid())
+    if (!cellule || cellule->grille() != grille() || cellule->retiree() || !cellule->isValid())
         return -1;
     return int(indice(cellule->rowIndex(), cellule->columnIndex()));
 }

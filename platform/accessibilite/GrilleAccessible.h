@@ -7,27 +7,20 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/accessibilite/ParolesGrille.h"
+
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 class Grille;
-class SignalementAccessible;
-
-// From Qt 6.8 a screen reader can be told something to say without the
-// focus moving (an announcement); before, a message on its own is a
-// notification shown for the occasion.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#define VOD_ANNONCES_QT 1
-#endif
 
 // Lets a screen reader read the grid as a table (a group with the table
 // interface, so that its size is not said at every return): its size, and
 // every cell's state, place and whether it is the keyboard position, which
-// it follows; hears the cell again after each press there with what the
-// press changed, and says the messages the grid is given. The grid paints
+// it follows. What it says and when is ParolesGrille's. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.
 class GrilleAccessible : public QAccessibleWidget,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -83,56 +76,38 @@ public:
     bool clear() override { return false; }
 #endif
 
-    // What the last press opened, as a summary ("12 cases découvertes")
-    // that the cell pressed adds to its name until the keyboard position
-    // moves on; empty for any other cell.
-    QString bilan(int row, int col) const;
+    // What the cells say beyond their state (ParolesGrille).
+    const ParolesGrille& paroles() const { return m_paroles; }
 
-private:
     Grille* grille() const;
-    void oublieCellules();
-    void texteChange(int row, int col);
-    void signale(const QString& texte);
-    int nombreDeCellules() const;
     // A cell's place among the table's children, row by row, and its key
     // among the cells made.
     std::int64_t indice(int row, int col) const;
-    void planifie();
-    void envoie();
+    // The next query makes the cell afresh, under another id: the screen
+    // reader takes it for an object it has not met, and says it whole.
     void renouvelle(int row, int col);
+
+private:
+    void oublieCellules();
+    void retire(QAccessible::Id id);
+    void texteChange(int row, int col);
+    int nombreDeCellules() const;
 
     // Cells are not objects of their own: each one's interface is made on
     // the first query, registered with Qt once and found again here by its
     // indice. A game with a billion cells meets only the few a screen
     // reader asks for.
     mutable std::unordered_map<std::int64_t, QAccessible::Id> m_cellules;
-    // Cells given the focus anew leave their old interface here until the
-    // next time the screen reader is told something.
-    std::vector<QAccessible::Id> m_retirees;
+    // Cells made afresh, and the old board's cells, leave their old
+    // interface here, nameless: a screen reader may still ask after the
+    // cell it was on, and must find it, though gone from the table. Past
+    // the last ones, the oldest go.
+    std::deque<QAccessible::Id> m_retirees;
+    static constexpr std::size_t retireesGardees = 64;
+    // The key of the cell last made afresh for the screen reader.
+    std::int64_t m_derniereEnvoyee = -1;
 
     // Receives the grid's signals; deleting it cuts every connection.
-    std::unique_ptr<QObject> m_ecoute;
-
-    // A handler moves the keyboard position and writes cells; the screen
-    // reader hears of it once the handler is done, as the focus on the cell
-    // where the position stopped. After a press there, changed or not, the
-    // cell gets the focus again, as a new object, since a screen reader
-    // says nothing of a cell it is already on, nor of its new name. What
-    // the press changed beyond the cell ("12 cases découvertes") rides in
-    // the name of the cell pressed, so that both are said as one.
-    bool m_envoiEnAttente = false;
-    bool m_focusEnAttente = false;
-    bool m_redireEnAttente = false;
-    std::optional<QString> m_bilanEnAttente;
-    struct Bilan {
-        int row;
-        int col;
-        QString texte;
-    };
-    std::optional<Bilan> m_bilan;
-
-    // The messages said apart from any cell before Qt 6.8; registered with
-    // Qt, which owns it, and dropped with the grid.
-    SignalementAccessible* m_signalement;
-    QAccessible::Id m_idSignalement;
+    std::unique_ptr<QObject> m_connexions;
+    ParolesGrille m_paroles{*this};
 };

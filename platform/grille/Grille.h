@@ -166,7 +166,7 @@ public:
     // action: the MouseDown a mouse press at the cell's centre would give.
     // Nothing while the grid takes no presses, as with the mouse, nor when
     // the description refuses such a press on what the cell shows; the
-    // refusal is then announced with the cell.
+    // reason it gives is then said with the cell.
     using Bouton = BoutonCellule;
     void presseCellule(int row, int col, Bouton bouton);
     // Whether a press's MouseDown handler is still running, perhaps waiting
@@ -191,11 +191,16 @@ public:
     void setDescription(const DescriptionCellule* description) { m_description = description; }
     const DescriptionCellule* description() const { return m_description; }
 
-    // Something for a screen reader to say with the cell just pressed, such
-    // as what a fill uncovered.
-    void annonce(const QString& texte) { emit annonceDemandee(texte); }
-    // Something for a screen reader to say on its own, whatever the cell.
-    void signale(const QString& texte) { emit signalementDemande(texte); }
+    // What the press just made changed beyond the cell, or why it changed
+    // nothing, for a screen reader to say with the cell pressed: what a
+    // fill uncovered, the mines left after a flag, a new board's size.
+    void donneBilan(const QString& texte) { emit bilanDonne(texte); }
+    // The game's answer to a key that asks for words (the counters, a row,
+    // the cells around, the edge), for a screen reader to say in place of
+    // the cell under the keys, whose place it leaves as it was. An answer
+    // about the row of that cell names it first ("ligne 5"), unless the
+    // screen reader has just said that row with the cell.
+    void repond(const QString& texte, const QString& ligne = {}) { emit reponseDonnee(texte, ligne); }
 
     QSize sizeHint() const override;
 
@@ -217,8 +222,8 @@ signals:
     // The keyboard position moved, or the grid took the focus: the cell a
     // screen reader follows.
     void celluleClavier(int row, int col);
-    void annonceDemandee(const QString& texte);
-    void signalementDemande(const QString& texte);
+    void bilanDonne(const QString& texte);
+    void reponseDonnee(const QString& texte, const QString& ligne);
     // A press on a cell by the mouse, a key or a screen reader's action is
     // over, taken or refused: a screen reader says the cell again, changed
     // or not.

@@ -73,16 +73,13 @@ void Grille::presseCellule(int row, int col, Bouton bouton)
 {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;
-    if (!m_accepte) {
+    const QString refus =
+        m_description ? m_description->refus(bouton, m_textes.texte(row, col), m_accepte) : QString();
+    if (!refus.isEmpty() || !m_accepte) {
+        if (!refus.isEmpty())
+            donneBilan(refus);
         emit pressionFaite(row, col);
         return;
-    }
-    if (m_description) {
-        if (const QString refus = m_description->refus(bouton, m_textes.texte(row, col)); !refus.isEmpty()) {
-            annonce(refus);
-            emit pressionFaite(row, col);
-            return;
-        }
     }
     const QPointF centre = geometrieSansVue().centreTwips(row, col);
     presse(row, col, int(bouton), 0, float(centre.x()), float(centre.y()));

@@ -5,6 +5,7 @@
 #include "platform/ecran/TitreEntier.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -35,23 +36,51 @@ protected:
 
 } // namespace
 
+QtBoiteMessage::~QtBoiteMessage()
+{
+    delete m_ok;
+    delete m_ouiNon;
+}
+
+QMessageBox& QtBoiteMessage::boite(int boutons)
+{
+    QPointer<QMessageBox>& boite = boutons == vbYesNo ? m_ouiNon : m_ok;
+    if (!boite) {
+        boite = new Boite(m_parent);
+        boite->setWindowTitle(titreApplication);
+        boite->setIcon(QMessageBox::NoIcon);
+        // As a Windows message box: the text is not selected with the
+        // mouse. Selectable, it is a text document that Qt tells a screen
+        // reader of, change by change, for a label that has no text to read,
+        // and Qt 6.8 warns of each.
+        boite->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (boutons == vbYesNo) {
+            boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            boite->setDefaultButton(QMessageBox::Yes);
+        } else {
+            boite->setStandardButtons(QMessageBox::Ok);
+        }
+    }
+    return *boite;
+}
+
 int QtBoiteMessage::MsgBox(const QString& prompt, int boutons, const QString& description)
 {
-    Boite boite(m_parent);
-    boite.setWindowTitle(titreApplication);
-    boite.setText(prompt);
-    // A screen reader that finds a description says it in place of the
-    // box's text (Orca 48) or after it (Orca 43): the text comes first in
-    // it, so that both say the box whole.
-    if (!description.isEmpty())
-        boite.setAccessibleDescription(prompt + u' ' + description);
-    boite.setIcon(QMessageBox::NoIcon);
+    QMessageBox& b = boite(boutons);
+    b.setText(prompt);
+    // A screen reader says a box's title, then its text, then the button
+    // that has the focus: the text it hears holds the description too, so
+    // that the box is said once, whole. A description of the box's own
+    // would be said again after its text by Orca 43, and in its place by
+    // Orca 48.
+    if (auto* texte = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        texte->setAccessibleName(description.isEmpty() ? QString() : prompt + u' ' + description);
     if (boutons == vbYesNo) {
-        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        boite.setDefaultButton(QMessageBox::Yes);
-        return boite.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        // Yes has the focus at each question, whatever was pressed the
+        // time before.
+        b.setDefaultButton(QMessageBox::Yes);
+        return b.exec() == QMessageBox::Yes ? vbYes : vbNo;
     }
-    boite.setStandardButtons(QMessageBox::Ok);
-    boite.exec();
+    b.exec();
     return vbOK;
 }

@@ -32,27 +32,30 @@ class Echec(Exception):
 
 
 # A cell's name says its state in words and its place: "drapeau, ligne 3,
-# colonne 5", and, on the cell just pressed, what the press changed between
-# the two ("aucune mine autour, 12 cases découvertes, lignes 2 à 5, ligne 3,
-# colonne 5") where the game says it there. The words give back the text the cell shows, "" to "X": the name is what
-# every screen reader reads, and no other interface of the cell is needed
-# for it.
-NOM_CELLULE = re.compile(r"(" + MOTS + r")(?:, .+?)?, ligne (\d+), colonne (\d+)")
+# colonne 5". The cell a screen reader was last sent to says what the press
+# there changed after its state ("0, 12 découvertes, lignes 2 à 5, colonnes
+# 1 à 4") and of its place only what the move there changed ("couverte,
+# colonne 5"), or nothing after a press. The words give back the text the
+# cell shows, "" to "X": the name is what every screen reader reads, and
+# no other interface of the cell is needed for it.
+NOM_CELLULE = re.compile(r"(" + MOTS + r")(?:, .+?)??(?:, ligne (\d+))?(?:, colonne (\d+))?")
 
 
 def texte_du_nom(nom):
-    """(row, column, text shown) of a cell's name, rows and columns from 0."""
+    """(row, column, text shown) of a cell's name, rows and columns from 0,
+    each None when the name leaves it out."""
     m = NOM_CELLULE.fullmatch(nom)
     if m is None:
         raise Echec("not a cell's name: %r" % nom)
-    return int(m.group(2)) - 1, int(m.group(3)) - 1, TEXTE_DES_MOTS[m.group(1)]
+    ligne, colonne = (int(g) - 1 if g else None for g in m.group(2, 3))
+    return ligne, colonne, TEXTE_DES_MOTS[m.group(1)]
 
 
 def texte_de_cellule(cellule, r, c):
     """The text a cell the table gave for (r, c) shows, from its name, which
-    must name that place."""
+    must name that place as far as it names one."""
     ligne, colonne, texte = texte_du_nom(cellule.name)
-    if (ligne, colonne) != (r, c):
+    if ligne not in (None, r) or colonne not in (None, c):
         raise Echec("the table gave for cell (%d, %d) one named %r" % (r, c, cellule.name))
     return texte
 
@@ -159,14 +162,16 @@ class Bureau:
                 yield app
 
     def fenetres(self, roles, nom=None):
-        """The top-level windows of one of the roles, pyatspi's constants:
-        the names of the roles differ between versions of AT-SPI ("push
-        button" on Debian 12, "button" on 13), the constants do not."""
+        """The top-level windows of one of the roles, pyatspi's constants,
+        that show: the names of the roles differ between versions of AT-SPI
+        ("push button" on Debian 12, "button" on 13), the constants do not.
+        The game keeps its message boxes, hidden, between messages."""
         for app in self.applications():
             try:
                 for i in range(app.childCount):
                     f = app.getChildAtIndex(i)
-                    if f is not None and f.getRole() in roles and (nom is None or f.name == nom):
+                    if f is not None and f.getRole() in roles and (nom is None or f.name == nom) and \
+                            f.getState().contains(self.at.STATE_SHOWING):
                         yield f
             except Exception:
                 continue
@@ -236,11 +241,12 @@ class Bureau:
 class Jeu:
     """The running game and what a player sees of it."""
 
-    def __init__(self, exe, photos, lanceur=()):
-        """lanceur: a command that runs the game, such as prlimit."""
+    def __init__(self, exe, photos, lanceur=(), erreurs=None):
+        """lanceur: a command that runs the game, such as prlimit; erreurs:
+        a file that takes the game's error output, in place of the test's."""
         self.exe = exe
         self.photos = photos
-        self.processus = subprocess.Popen([*lanceur, exe])
+        self.processus = subprocess.Popen([*lanceur, exe], stderr=erreurs)
         self.b = Bureau()
         self.id_x = attend(lambda: self._fenetre_x(), "the game window").split()[0]
         self.fenetre = attend(lambda: next(self.b.fenetres({self.b.at.ROLE_FRAME}, TITRE), None), "the accessible window")
@@ -369,8 +375,17 @@ class Jeu:
         return attend(lambda: next(self.b.fenetres(self.b.boites(), TITRE_BOITE), None), "a message box", delai)
 
     def texte_boite(self, boite):
+        """What the box's text says to a screen reader: what it shows, then
+        what it is about and what the press that opened it did, if it
+        tells."""
         textes = [o.name for o in self.b.tous(boite, self.b.de_role(self.b.at.ROLE_LABEL))]
         return " ".join(t for t in textes if t)
+
+    def boite_montre(self, boite, texte):
+        """Whether the box's text is texte, as its words for a screen reader
+        begin with what it shows."""
+        dit = self.texte_boite(boite)
+        return dit == texte or dit.startswith(texte + " ")
 
     def repond(self, boite, bouton):
         cible = self.b.cherche(boite, lambda o: o.getRole() == self.b.at.ROLE_PUSH_BUTTON and

@@ -15,9 +15,8 @@ DRAPEAU_FAUX = "X"
 CHIFFRES = [str(n) for n in range(9)]
 
 # (text, words), in the order of the game's table.
-SENS = [(COUVERTE, "couverte"), (DRAPEAU, "drapeau"), ("0", "aucune mine autour"),
-        ("1", "1 mine autour")] + \
-    [(str(n), "%d mines autour" % n) for n in range(2, 9)] + \
+# A count is its digit, alone or in a row.
+SENS = [(COUVERTE, "couverte"), (DRAPEAU, "drapeau")] + [(str(n), str(n)) for n in range(9)] + \
     [(MINE, "mine"), (MINE_CACHEE, "mine non trouvée"), (DRAPEAU_FAUX, "drapeau erroné")]
 
 TEXTE_DES_MOTS = {mots: texte for texte, mots in SENS}

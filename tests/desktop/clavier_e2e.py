@@ -5,12 +5,15 @@
 move is a key sent with xdotool (no pointer event at all), and the Orca
 screen reader runs alongside at the settings a player gets, its speech
 checked at each step: one cell heard per move, also up and down on a board
-of sixteen columns; the counters by their key and by Tab; a flag with the
-mines left; every press heard, the refused ones and a cell uncovered alone
-among open ones too; a region; a loss whose mines are then read with the
-arrows; a win; where each new game starts; and the custom level's boxes,
-each heard whole as Tab reaches it. What the game shows is read back
-through the accessibility bus alongside.
+of sixteen columns, each move with the part of the place it changed; the
+counters by their key and by Tab; a flag with the mines left; every press
+heard, the refused ones with why; a region with its rows and columns; a
+loss whose mines are then read with the arrows; a win; the end of a game
+said once; where each new game starts; Alt+P heard at once after a
+message box closes, fifty times; Escape out of a menu back to the board;
+never a word of Orca's before the game's answers ("notification"); and the
+custom level's boxes, each heard whole as Tab reaches it. What the game
+shows is read back through the accessibility bus alongside.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
@@ -23,7 +26,7 @@ import time
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
 from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE, SENS
-from lecteur import cellule_dite, cellule_re, principal
+from lecteur import cellule_dite, cellule_dite_avec, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 
@@ -61,24 +64,28 @@ class Clavier:
         attend(lambda: self.cellule_focalisee() == (r, c), "the focus on cell (%d, %d)" % (r, c))
         self.lecteur.jusqu_au_silence()
 
-    def une_cellule(self, touches, r, c, texte=None, reste=""):
+    def une_cellule(self, touches, r, c, texte=None, reste="", lieu=(True, True)):
         """Keys after which the screen reader says one cell, (r, c), and no
-        other: its text as the words say it (when given) and what else the
-        press changed. Returns what the cell shows, as heard."""
+        other: its text as the words say it (when given), what else the
+        press changed or why it changed nothing, and the parts of its place
+        that lieu asks for, (row, column), and no other. Returns what the
+        cell shows, as heard."""
         self.touche(*touches)
         nom = "+".join(touches)
+        place = (r if lieu[0] else None, c if lieu[1] else None)
         attend(lambda: self.cellule_focalisee() == (r, c), "the focus on cell (%d, %d)" % (r, c))
         try:
-            attend(lambda: any((cellule_dite(d) or ())[:2] == (r, c) for d in self.lecteur.dites()),
+            attend(lambda: any((cellule_dite_avec(d, lieu) or ())[:2] == place for d in self.lecteur.dites()),
                    "cell (%d, %d) to be said" % (r, c), 5)
         except Echec:
-            raise Echec("%s: the screen reader did not say cell (%d, %d); it said %r" %
-                        (nom, r, c, self.lecteur.dites()))
+            raise Echec("%s: the screen reader did not say cell (%d, %d) with %s; it said %r" %
+                        (nom, r, c, " and ".join(n for n, d in zip(("its row", "its column"), lieu) if d) or
+                         "no place", self.lecteur.dites()))
         avec_coupures = self.lecteur.jusqu_au_silence(coupures=True)
         dit = [d for d in avec_coupures if d != COUPURE]
-        cellules = [i for i, d in enumerate(dit) if cellule_dite(d)]
+        cellules = [i for i, d in enumerate(dit) if cellule_dite_avec(d, lieu)]
         verifie(len(cellules) == 1, "%s: one cell heard, of %d utterances: %s" % (nom, len(dit), dit))
-        ligne, colonne, vu, autre = cellule_dite(dit[cellules[0]])
+        ligne, colonne, vu, autre = cellule_dite_avec(dit[cellules[0]], lieu)
         # Orca cuts off its speech at each key and each new focus, before
         # what they bring: a cut after the cell would have taken the cell or
         # what came with it away from the player.
@@ -202,25 +209,34 @@ def compteurs(k):
     for nom in ("Mines restantes : 10", "Temps : 00", "Nouvelle partie"):
         k.touche("Tab")
         k.lecteur.entend("^" + re.escape(nom), nom)
-    k.une_cellule(["Tab"], 0, 0, "")
+    # Back where it was: nothing new of its place.
+    k.une_cellule(["Tab"], 0, 0, "", lieu=(False, False))
     k.touche("c")
     k.lecteur.entend(r"\b10 mines restantes, 0 seconde\.?$", "the counters")
     verifie(not [d for d in k.lecteur.jusqu_au_silence() if cellule_dite(d)], "C says no cell")
     verifie(k.cellule_focalisee() == (0, 0), "C leaves the keyboard position where it was")
 
 
+# The parts of the place a move says: the row along a column, the column
+# along a row, both when both change; a step to the next cell says the
+# number it reached alone.
+LIGNE, COLONNE, LES_DEUX = (True, False), (False, True), (True, True)
+PAS_LIGNE, PAS_COLONNE = (True, False, True), (False, True, True)
+
+
 def fleches(k):
-    """One cell heard per move, whichever key moves."""
-    for touches, (r, c) in ((["Down"], (1, 0)), (["Right"], (1, 1)), (["End"], (1, 8)),
-                            (["ctrl+Home"], (0, 0)), (["Next"], (8, 0)), (["ctrl+End"], (8, 8)),
-                            (["Up"], (7, 8)), (["Home"], (7, 0)), (["Prior"], (0, 0)),
-                            (["Down"], (1, 0))):
-        k.une_cellule(touches, r, c, "")
-    # Against an edge: the position stays, and the edge is said in a word
-    # (Orca 43 names the notification that says it).
+    """One cell heard per move, whichever key moves, with what it changed
+    of the place."""
+    for touches, (r, c), lieu in ((["Down"], (1, 0), PAS_LIGNE), (["Right"], (1, 1), PAS_COLONNE),
+                                  (["End"], (1, 8), COLONNE), (["ctrl+Home"], (0, 0), LES_DEUX),
+                                  (["Next"], (8, 0), LIGNE), (["ctrl+End"], (8, 8), COLONNE),
+                                  (["Up"], (7, 8), PAS_LIGNE), (["Home"], (7, 0), COLONNE),
+                                  (["Prior"], (0, 0), LIGNE), (["Down"], (1, 0), PAS_LIGNE)):
+        k.une_cellule(touches, r, c, "", lieu=lieu)
+    # Against an edge: the position stays, and the edge is said in a word.
     k.touche("Left")
     dit = k.lecteur.jusqu_au_silence()
-    verifie(len(dit) == 1 and re.fullmatch(r"(?:notification )?bord\.?", dit[0]),
+    verifie(len(dit) == 1 and re.fullmatch(r"bord\.?", dit[0]),
             "Left against the edge says so in a word: %r" % dit)
     verifie(k.cellule_focalisee() == (1, 0), "and stays on (1, 0)")
     k.jeu.photo("clavier-01-position")
@@ -230,15 +246,16 @@ def drapeau(k):
     """A flag says the cell and the mines left; a press on it is refused,
     and heard as the cell again."""
     jeu = k.jeu
-    k.une_cellule(["Right"], 1, 1, "")
-    k.une_cellule(["f"], 1, 1, DRAPEAU, r"9 mines restantes")
+    k.une_cellule(["Right"], 1, 1, "", lieu=PAS_COLONNE)
+    # A press: the player is where it was, and hears no place.
+    k.une_cellule(["f"], 1, 1, DRAPEAU, r"9 mines restantes", lieu=(False, False))
     verifie(jeu.nbmine() == "9", "the counter went down")
     verifie(attend(lambda: jeu.timerr() != "00", "the clock's first second", 3), "a key starts the clock")
     k.touche("c")
     k.lecteur.entend(r"\b9 mines restantes, [1-9]\d* secondes?\.?$", "the counters after the flag")
-    k.une_cellule(["space"], 1, 1, DRAPEAU, "")
-    k.une_cellule(["Return"], 1, 1, DRAPEAU, "")
-    k.une_cellule(["F"], 1, 1, "", r"10 mines restantes")
+    k.une_cellule(["space"], 1, 1, DRAPEAU, r"à retirer d'abord", lieu=(False, False))
+    k.une_cellule(["Return"], 1, 1, DRAPEAU, r"à retirer d'abord", lieu=(False, False))
+    k.une_cellule(["F"], 1, 1, "", r"10 mines restantes", lieu=(False, False))
     verifie(jeu.nbmine() == "10", "the counter went up")
 
 
@@ -257,16 +274,18 @@ def horloge(k):
     k.touche("Tab")
     k.lecteur.entend("^Nouvelle partie", "the new-game button")
     k.touche("Tab")
-    k.lecteur.entend(r"^" + cellule_re(1, 1, "couverte"), "the board again, where the keys were")
+    k.lecteur.entend(r"^" + cellule_re(1, 1, "couverte", ligne=False, colonne=False) + "$",
+                     "the board again, where the keys were, without the place it has not left")
 
 
 def seize_colonnes(k):
     """Up and down on a board of sixteen columns: one cell each."""
     k.nouvelle_partie(16, 16, lambda: k.menu("alt+v", "i", "Intermediaire"))
-    for touches, (r, c) in ((["Down"], (1, 0)), (["Right"], (1, 1)), (["Down"], (2, 1)),
-                            (["Next"], (15, 1)), (["Up"], (14, 1)), (["Prior"], (0, 1)),
-                            (["ctrl+End"], (15, 15)), (["Up"], (14, 15))):
-        k.une_cellule(touches, r, c, "")
+    for touches, (r, c), lieu in ((["Down"], (1, 0), PAS_LIGNE), (["Right"], (1, 1), PAS_COLONNE),
+                                  (["Down"], (2, 1), PAS_LIGNE), (["Next"], (15, 1), LIGNE),
+                                  (["Up"], (14, 1), PAS_LIGNE), (["Prior"], (0, 1), LIGNE),
+                                  (["ctrl+End"], (15, 15), LES_DEUX), (["Up"], (14, 15), PAS_LIGNE)):
+        k.une_cellule(touches, r, c, "", lieu=lieu)
     k.jeu.photo("clavier-02-seize-colonnes")
 
 
@@ -280,26 +299,28 @@ def region(k):
     k.perso(1, 10, 2)
     for essai in range(30):
         k.va(["ctrl+Home"] + ["Right"] * 5, 0, 5)
-        k.une_cellule(["f"], 0, 5, DRAPEAU, r"1 mine restante")
-        k.une_cellule(["Home"], 0, 0, "")
+        k.une_cellule(["f"], 0, 5, DRAPEAU, r"1 mine restante", lieu=(False, False))
+        k.une_cellule(["Home"], 0, 0, "", lieu=COLONNE)
         k.touche("space")
-        dit = k.lecteur.entend(r", ligne 1, colonne 1\.?$|" + re.escape(PERDU), "the press")
-        # Orca 48 says the cell as soon as its text changes, before the
-        # message box that the press opened.
+        dit = k.lecteur.entend(r"^[0-8](?:, .+)?\.?$|" + re.escape(PERDU), "the press")
         suite = k.lecteur.jusqu_au_silence()
         if PERDU in dit[-1] or any(PERDU in t for t in suite):
             k.ferme_boite()
         else:
-            cellule = cellule_dite(dit[-1])
+            cellule = cellule_dite_avec(dit[-1], (False, False))
+            verifie(cellule is not None, "the cell pressed is heard without its place: %r" % dit[-1])
             if cellule[2] == "0":
-                n = int(re.fullmatch(r"(\d+) cases découvertes, sur la ligne 1", cellule[3]).group(1))
-                verifie(n > 1 and sum(t not in (COUVERTE, DRAPEAU) for t in jeu.textes()[0]) == n,
-                        "the cell pressed is heard with the %d cells the press opened" % n)
+                m = re.fullmatch(r"(\d+) découvertes, ligne 1, colonnes 1 à (\d+)", cellule[3])
+                verifie(m is not None, "a region is heard with its row and columns: %r" % cellule[3])
+                n, fin = int(m.group(1)), int(m.group(2))
+                ouvertes = [c for c, t in enumerate(jeu.textes()[0]) if t not in (COUVERTE, DRAPEAU)]
+                verifie(n > 1 and len(ouvertes) == n and max(ouvertes) == fin - 1,
+                        "the cell pressed is heard with the %d cells the press opened, up to column %d" % (n, fin))
                 jeu.photo("clavier-03-region")
-                # Presses that change nothing are heard all the same.
-                k.une_cellule(["space"], 0, 0, "0", "")
-                k.une_cellule(["Right"], 0, 1)
-                k.une_cellule(["Return"], 0, 1, jeu.texte(0, 1), "")
+                # Presses that change nothing are heard, with why.
+                k.une_cellule(["space"], 0, 0, "0", r"déjà découverte", lieu=(False, False))
+                k.une_cellule(["Right"], 0, 1, lieu=PAS_COLONNE)
+                k.une_cellule(["Return"], 0, 1, jeu.texte(0, 1), r"déjà découverte", lieu=(False, False))
                 lecture(k)
                 return
         k.nouvelle_partie(1, 10, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
@@ -308,11 +329,11 @@ def region(k):
 
 def signale(k, touches, mots, description):
     """Keys after which the screen reader says mots (a regular expression),
-    alone, the keyboard position staying; Orca 43 hears it as a
-    notification."""
+    alone and with no word of its own before it, the keyboard position
+    staying."""
     avant = k.cellule_focalisee()
     k.touche(*touches)
-    dit = k.lecteur.entend(r"^(?:notification )?(?:%s)\.?$" % mots, description)
+    dit = k.lecteur.entend(r"^(?:%s)\.?$" % mots, description)
     dit += k.lecteur.jusqu_au_silence()
     verifie(len(dit) == 1, "%s: said alone: %r" % ("+".join(touches), dit))
     verifie(k.cellule_focalisee() == avant, "and the keyboard position stays")
@@ -337,11 +358,11 @@ def lecture(k):
     coordinates turned off and on again."""
     jeu = k.jeu
     compte = jeu.texte(0, 1)
-    k.une_cellule(["f"], 0, 1, compte, r"déjà découverte")
+    k.une_cellule(["f"], 0, 1, compte, r"déjà découverte", lieu=(False, False))
     verifie(jeu.texte(0, 1) == compte and jeu.nbmine() == "1", "F on a count changes nothing")
 
     textes = jeu.textes()[0]
-    signale(k, ["l"], re.escape(mots_de_la_ligne(textes)), "the row")
+    signale(k, ["l"], "ligne 1, " + re.escape(mots_de_la_ligne(textes)), "the row, with its number")
     signale(k, ["v"], r"haut bord\. gauche %s\. droite %s\. bas bord" %
             (re.escape(mots_de_la_ligne(textes[0:1])), re.escape(mots_de_la_ligne(textes[2:3]))),
             "the cells around")
@@ -364,14 +385,17 @@ def lecture(k):
         if cible is None:
             signale(k, [touche], "aucune autre case couverte" + (" " + aucune if aucune else ""), "none to go to")
         else:
-            k.une_cellule([touche], 0, cible, COUVERTE)
+            k.une_cellule([touche], 0, cible, COUVERTE, lieu=PAS_COLONNE if abs(cible - ici) == 1 else COLONNE)
             ici = cible
 
+    # Without the coordinates, a step says the state alone, and a jump
+    # still where it landed.
     signale(k, ["p"], "coordonnées tues", "the coordinates turned off")
-    k.touche("Home")
-    dit = k.lecteur.entend(r"^(?:%s)\.?$" % re.escape(dict(SENS)[textes[0]]), "the first cell, without its place")
-    verifie(cellule_dite(dit[-1]) is None, "heard without its place: %r" % dit[-1])
+    k.va(["Home"], 0, 0)
+    k.une_cellule(["Right"], 0, 1, lieu=(False, False))
+    k.une_cellule(["End"], 0, 9, lieu=COLONNE)
     signale(k, ["p"], "coordonnées dites", "the coordinates said again")
+    k.une_cellule(["Left"], 0, 8, lieu=PAS_COLONNE)
 
 
 def perte(k):
@@ -385,10 +409,7 @@ def perte(k):
         for r, c in ((0, 0), (0, 1), (0, 2), (1, 0), (1, 1)):
             k.va(["ctrl+Home"] + ["Right"] * c + ["Down"] * r, r, c)
             k.touche("space")
-            dit = k.lecteur.entend(r", ligne %d, colonne %d\.?$|" % (r + 1, c + 1) + re.escape(PERDU) + "|" +
-                                   re.escape(GAGNE), "the press")
-            # Orca 48 says the cell as soon as its text changes, before the
-            # message box that the press opened.
+            dit = k.lecteur.entend(r"^[0-8]\.?$|" + re.escape(PERDU) + "|" + re.escape(GAGNE), "the press")
             dit += [t for t in k.lecteur.jusqu_au_silence() if PERDU in t or GAGNE in t]
             if PERDU in dit[-1] or GAGNE in dit[-1]:
                 break
@@ -400,21 +421,25 @@ def perte(k):
     else:
         raise Echec("twenty games of 2 by 3 with four mines, all won")
     boite = jeu.boite()
-    verifie(boite.name == TITRE_BOITE and jeu.texte_boite(boite) == PERDU, "the loss message")
+    verifie(boite.name == TITRE_BOITE and jeu.boite_montre(boite, PERDU), "the loss message")
+    fin = [t.rstrip(".") for t in dit if PERDU in t]
+    verifie(fin == [PERDU + " Partie perdue, mine, ligne %d, colonne %d" % (r + 1, c + 1)],
+            "the end of the game said once, with what the press did and where: %r" % dit)
     k.ferme_boite()
-    k.lecteur.entend(r"^" + cellule_re(r, c, "mine", ".+") + "|^" + cellule_re(r, c, "mine"), "the mine, once the box is closed")
+    k.lecteur.entend(r"^mine\.?$", "the mine alone, once the box is closed: the box said where it was")
     verifie(jeu.grille().getState().contains(jeu.b.at.STATE_READ_ONLY), "the board takes no more presses")
     jeu.photo("clavier-04-perdu")
     entendus = {}
     k.va(["ctrl+Home"], 0, 0)
-    for touches, (r, c) in ((["Right"], (0, 1)), (["Right"], (0, 2)), (["Down"], (1, 2)),
-                            (["Left"], (1, 1)), (["Left"], (1, 0)), (["Up"], (0, 0))):
-        entendus[(r, c)] = k.une_cellule(touches, r, c)
+    for touches, (r, c), lieu in ((["Right"], (0, 1), PAS_COLONNE), (["Right"], (0, 2), PAS_COLONNE),
+                                  (["Down"], (1, 2), PAS_LIGNE), (["Left"], (1, 1), PAS_COLONNE),
+                                  (["Left"], (1, 0), PAS_COLONNE), (["Up"], (0, 0), PAS_LIGNE)):
+        entendus[(r, c)] = k.une_cellule(touches, r, c, lieu=lieu)
     verifie(sum(t in (MINE_CACHEE, MINE) for t in entendus.values()) == 4 and MINE in entendus.values(),
             "the arrows read the four mines of the lost board: %s" % entendus)
     avant = jeu.textes()
-    k.une_cellule(["space"], 0, 0, entendus[(0, 0)], "")
-    k.une_cellule(["f"], 0, 0, entendus[(0, 0)], "")
+    k.une_cellule(["space"], 0, 0, entendus[(0, 0)], r"partie terminée", lieu=(False, False))
+    k.une_cellule(["f"], 0, 0, entendus[(0, 0)], r"partie terminée", lieu=(False, False))
     verifie(jeu.textes() == avant, "a finished board takes no press")
 
 
@@ -428,13 +453,61 @@ def gain(k):
         dit = k.lecteur.entend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the message")
         k.ferme_boite()
         if GAGNE in dit[-1]:
-            k.lecteur.entend(r"^" + cellule_re(0, 0, "1 mine autour") + "$", "the cell, once the box is closed")
+            verifie(dit[-1].rstrip(".") == GAGNE + " Partie gagnée, 1, ligne 1, colonne 1",
+                    "the win said once, with what the press did and where: %r" % dit)
+            k.lecteur.entend(r"^1\.?$", "the cell alone, once the box is closed")
             # The mine shown once won is the one avoided: heard as a mine.
             k.touche("Right")
-            k.lecteur.entend(r"^" + cellule_re(0, 1, "mine") + "$", "the mine avoided, as a mine")
+            k.lecteur.entend(r"^mine, 2\.?$", "the mine avoided, as a mine, with its column")
             return
         k.nouvelle_partie(1, 2, lambda: k.menu("alt+p", "n", "Nouvelle partie"))
     raise Echec("forty games without a win")
+
+
+def menus(k):
+    """Escape out of a menu gives the board the keys back, where they were;
+    Alt alone closes a menu the same way."""
+    r, c = k.cellule_focalisee()
+    for lettre, premier in (("p", "Nouvelle partie"), ("v", "Facile")):
+        k.alt(lettre)
+        k.lecteur.entend(r"^%s\b" % premier, "the menu's first item")
+        k.une_cellule(["Escape"], r, c, lieu=(False, False))
+        verifie(k.focalise() is None, "Escape leaves nothing outside the board with the focus")
+    k.alt("p")
+    k.lecteur.entend(r"^Nouvelle partie\b", "the menu's first item")
+    k.une_cellule(["Alt_L"], r, c, lieu=(False, False))
+
+
+def alt_apres_boite(k, essais=50):
+    """Alt+P pressed at once, as a player who has just closed the message
+    box with Return and heard the game's window come back: the menu opens
+    and is heard, every time. The Alt of Alt+P comes late to the game, after
+    the screen reader has answered for it, and a late Alt once closed the
+    menu that Alt+P had opened."""
+    jeu = k.jeu
+    k.perso(1, 2, 1)
+    for essai in range(essais):
+        k.touche("space")
+        k.lecteur.entend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the message")
+        k.touche("Return")
+        k.lecteur.entend(r"^Vesk Ombrel Demineur\b", "the game's window, back")
+        subprocess.run(["xdotool", "key", "alt+p"], check=True)
+        try:
+            k.lecteur.entend(r"^Nouvelle partie\.?$", "the menu, Alt+P %d of %d after a box" % (essai + 1, essais), 3)
+        except Echec:
+            raise Echec("Alt+P %d of %d after a box: %s; the menu %s" %
+                        (essai + 1, essais, sys.exc_info()[1], "shows" if jeu._item_visible("Nouvelle partie")
+                         else "does not show"))
+        k.touche("n")
+        k.lecteur.entend(r"nouveau plateau, 1 sur 2, 1 mine", "the new board")
+    verifie(True, "Alt+P after a message box opens the menu and is heard, %d times in %d" % (essais, essais))
+
+
+def sans_bruit(k):
+    """Nothing Orca said all along came with a word of its own before the
+    game's answers: the answers are the cell's own name."""
+    bruit = [t for t in k.lecteur.dites_depuis_le_debut() if "notification" in t]
+    verifie(not bruit, "no answer of the game preceded by a role word: %r" % bruit[:5])
 
 
 def nouvelle_partie_du_bouton(k):
@@ -457,7 +530,10 @@ def scenario(k):
     region(k)
     perte(k)
     gain(k)
+    menus(k)
     nouvelle_partie_du_bouton(k)
+    alt_apres_boite(k)
+    sans_bruit(k)
 
 
 def main():

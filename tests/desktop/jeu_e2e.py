@@ -54,7 +54,7 @@ def drapeau_et_horloge(jeu):
 
 
 def perte(jeu, boite, photo):
-    verifie(jeu.texte_boite(boite) == PERDU, "a mine shows " + PERDU)
+    verifie(jeu.boite_montre(boite, PERDU), "a mine shows " + PERDU)
     verifie(boite.name == TITRE_BOITE, "the box is captioned " + TITRE_BOITE)
     jeu.photo(photo)
     jeu.repond(boite, "OK")
@@ -121,7 +121,7 @@ def gagne_sur_un_plateau_perso(jeu):
     for _ in range(30):
         jeu.presse(0, 0)
         boite = jeu.boite()
-        if jeu.texte_boite(boite) == GAGNE:
+        if jeu.boite_montre(boite, GAGNE):
             verifie(True, "uncovering the only safe cell shows " + GAGNE)
             jeu.photo("06-gagne")
             jeu.repond(boite, "OK")
@@ -143,7 +143,7 @@ def defile_un_plateau_fini(jeu):
     attend(lambda: jeu.dimensions() == (120, 120), "the 120 by 120 board")
     jeu.presse(0, 0)
     boite = jeu.boite()
-    verifie(jeu.texte_boite(boite) == PERDU, "the first press on a board full of mines loses")
+    verifie(jeu.boite_montre(boite, PERDU), "the first press on a board full of mines loses")
     jeu.repond(boite, "OK")
     grille = jeu.grille()
     attend(lambda: grille.getState().contains(jeu.b.at.STATE_READ_ONLY), "the end of the game")
@@ -163,7 +163,7 @@ def defile_un_plateau_fini(jeu):
 def quitte(jeu):
     jeu.menu("Partie", "Quitter")
     boite = jeu.boite()
-    verifie(jeu.texte_boite(boite) == QUITTER, "Quitter asks " + QUITTER)
+    verifie(jeu.boite_montre(boite, QUITTER), "Quitter asks " + QUITTER)
     jeu.photo("08-quitter")
     jeu.repond(boite, "No")
     # A game that answers its menu again after No is still running.

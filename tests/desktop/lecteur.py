@@ -19,29 +19,56 @@ from lecteur_ecran import COUPURE
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 
-# What Orca says of a cell: its state, what the press made there changed,
-# if anything ("12 cases découvertes, lignes 2 à 5", "9 mines restantes"),
-# then its place, in one utterance: what a press changed is never said apart
-# from the cell.
-CELLULE = re.compile(r"(" + MOTS + r")(?:, (.+?))?, ligne (\d+), colonne (\d+)\.?")
+# What Orca says of a cell: its state, what the press made there changed
+# or why it changed nothing, if anything ("12 découvertes, lignes 2 à 5,
+# colonnes 1 à 3", "9 mines restantes", "déjà découverte"), then what the
+# player does not know yet of its place: the row a move changed, the
+# column, both, or none after a press; a step to the next cell says the
+# number it reached alone. All in one utterance: nothing is said apart
+# from the cell. CELLULE reads the place in words only; cellule_dite_avec
+# reads it as an utterance is known to say it.
+CELLULE = re.compile(r"(" + MOTS + r")(?:, (.+?))??(?:, ligne (\d+))?(?:, colonne (\d+))?\.?")
 
 
-def cellule_re(r, c, mots=MOTS, autre=None):
+def cellule_re(r, c, mots=MOTS, autre=None, ligne=True, colonne=True):
     """A regular expression for cell (r, c), from 0, said with words that
-    mots accepts and, if given, what autre accepts between them and the
-    place."""
+    mots accepts, what autre accepts after them if given, and the parts of
+    its place asked for."""
     milieu = "" if autre is None else ", (?:%s)" % autre
-    return r"(?:%s)%s, ligne %d, colonne %d\.?" % (mots, milieu, r + 1, c + 1)
+    place = (", ligne %d" % (r + 1) if ligne else "") + (", colonne %d" % (c + 1) if colonne else "")
+    return r"(?:%s)%s%s\.?" % (mots, milieu, place)
+
+
+def cellule_dite_avec(parole, lieu):
+    """As cellule_dite, for an utterance known to say the parts of the
+    place that lieu, (row, column) or (row, column, step), names and no
+    other: what else was said may then end as a place does ("2
+    découvertes, lignes 1 à 2, colonne 3") without being taken for one. A
+    step to the next cell says the row or column it reached as a number
+    alone ("couverte, 4")."""
+    if len(lieu) > 2 and lieu[2] and lieu[0] != lieu[1]:
+        place = r", (\d+)"
+    else:
+        place = (r", ligne (\d+)" if lieu[0] else "") + (r", colonne (\d+)" if lieu[1] else "")
+    m = re.fullmatch(r"(" + MOTS + r")(?:, (.+?))?" + place + r"\.?", parole)
+    if m is None:
+        return None
+    nombres = iter(m.groups()[2:])
+    ligne = int(next(nombres)) - 1 if lieu[0] else None
+    colonne = int(next(nombres)) - 1 if lieu[1] else None
+    return ligne, colonne, TEXTE_DES_MOTS[m.group(1)], m.group(2) or ""
 
 
 def cellule_dite(parole):
     """(row, column, text shown, what else was said) of an utterance about a
-    cell, rows and columns from 0; None for anything else."""
+    cell, rows and columns from 0, each None when not said; None for
+    anything else."""
     m = CELLULE.fullmatch(parole)
     if m is None:
         return None
     texte = TEXTE_DES_MOTS[m.group(1)]
-    return int(m.group(3)) - 1, int(m.group(4)) - 1, texte, m.group(2) or ""
+    ligne, colonne = (int(g) - 1 if g else None for g in m.group(3, 4))
+    return ligne, colonne, texte, m.group(2) or ""
 
 
 class Lecteur:
@@ -89,6 +116,10 @@ class Lecteur:
         textes = [self.texte(l) for l in self.lignes()[self.lu:]]
         return textes if coupures else [t for t in textes if t != COUPURE]
 
+    def dites_depuis_le_debut(self):
+        """Everything said since the screen reader started."""
+        return [t for t in map(self.texte, self.lignes()) if t != COUPURE]
+
     def marque(self):
         """What was said so far is not to be looked at again."""
         self.lu = len(self.lignes())
@@ -113,8 +144,8 @@ class Lecteur:
 
     def entend_cellule(self, r, c, mots, annonce, description, delai=5.0):
         """Waits until the screen reader says cell (r, c) with its words and
-        an announcement (both regular expressions), in one utterance;
-        returns everything said up to it."""
+        an announcement (both regular expressions), and its whole place, in
+        one utterance; returns everything said up to it."""
         dit = self.entend(r", (?:%s), ligne \d+, colonne \d+\.?$" % annonce, description, delai)
         if re.fullmatch(cellule_re(r, c, mots, annonce), dit[-1]):
             return dit
@@ -146,13 +177,28 @@ class Lecteur:
         shutil.rmtree(self.dossier, ignore_errors=True)
 
 
+# Qt's own line on its error output as a screen reader starts listening:
+# Orca 48 asks to hear of windows destroyed, which Qt 6.8's bridge does not
+# tell, and says so once. Nothing the game does makes it or could spare it.
+ABONNEMENT_INCONNU = re.compile(r'qt\.accessibility\.atspi: Subscription string not handled: "?Window:Destroy:"?')
+
+
+def sortie_erreur(chemin):
+    """What the game wrote on its error output, but Qt's own line above;
+    each line is a fault: an event about an object gone, a question about
+    one, a key the screen reader answered late."""
+    with open(chemin, encoding="utf-8", errors="replace") as f:
+        return [l for l in f.read().splitlines() if l.strip() and not ABONNEMENT_INCONNU.fullmatch(l)]
+
+
 def principal(photo, scenario, bilan=None):
     """What a desktop test played by keys beside Orca runs: the game's path,
     --photos and --journal (Orca's whole debug log) read from the command
     line; Orca and the game started, the game given the keyboard and the
-    mouse kept away; scenario(jeu, lecteur) played; bilan(), if given,
-    printed whatever happened; both ended. Returns the exit status: 77
-    without Orca, 1 on a failure, with a screenshot named photo."""
+    mouse kept away; scenario(jeu, lecteur) played, then the game's error
+    output found clean; bilan(), if given, printed whatever happened; both
+    ended. Returns the exit status: 77 without Orca, 1 on a failure, with a
+    screenshot named photo."""
     if importlib.util.find_spec("orca") is None:
         print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
         return 77
@@ -163,14 +209,21 @@ def principal(photo, scenario, bilan=None):
     args = p.parse_args()
     lecteur = Lecteur(args.journal or None)
     jeu = None
+    erreurs = os.path.join(lecteur.dossier, "jeu.err")
     try:
-        jeu = Jeu(args.exe, args.photos)
+        with open(erreurs, "w") as sortie:
+            jeu = Jeu(args.exe, args.photos, erreurs=sortie)
 
         def pas_de_souris(*_):
             raise Echec("this test plays without the mouse")
         jeu.b.clic = pas_de_souris
         subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
         scenario(jeu, lecteur)
+        lignes = sortie_erreur(erreurs)
+        if lignes:
+            raise Echec("the game wrote %d line(s) on its error output, the first ones: %r" %
+                        (len(lignes), lignes[:5]))
+        print("ok - nothing on the game's error output")
     except (Echec, OSError, subprocess.CalledProcessError) as e:
         # A game that does not start, or a key that cannot be sent, fails
         # the test as a wrong answer does.
@@ -181,6 +234,9 @@ def principal(photo, scenario, bilan=None):
         print("FAILED:", e)
         if jeu and jeu.processus.poll() is not None:
             print("the game ended with status", jeu.processus.returncode)
+        if os.path.exists(erreurs):
+            print("-- the game's error output --")
+            print(open(erreurs, encoding="utf-8", errors="replace").read()[-3000:])
         return 1
     finally:
         if jeu and jeu.processus.poll() is None:

@@ -111,7 +111,7 @@ def joue_un_peu(jeu):
     texte = attend_texte(jeu, 4, 4)
     if texte == MINE:
         boite = jeu.boite()
-        verifie(jeu.texte_boite(boite) == PERDU, "a mine loses")
+        verifie(jeu.boite_montre(boite, PERDU), "a mine loses")
         jeu.repond(boite, "OK")
     else:
         verifie(texte in "012345678" and len(texte) == 1, "a left press uncovers a count: " + texte)
@@ -157,7 +157,7 @@ def scenario(jeu):
         texte = jeu.texte_boite(boite)
         print("the fill over %d x %d took %.1f s" % (cote, cote, time.monotonic() - debut))
         jeu.photo("memoire-remplissage")
-        verifie(texte in (GAGNE, PERDU) or parle_de_memoire(texte), "the press ends with a message: " + texte)
+        verifie(texte.startswith((GAGNE, PERDU)) or parle_de_memoire(texte), "the press ends with a message: " + texte)
         jeu.repond(boite, "OK")
     en_vie(jeu, "after the large board")
 
@@ -207,7 +207,7 @@ def geant_sous_limite(jeu):
     jeu.presse(0, 0)
     boite = jeu.boite(delai=300)
     texte = jeu.texte_boite(boite)
-    verifie(texte in (GAGNE, PERDU), "the game in progress ends: " + texte)
+    verifie(texte.startswith((GAGNE, PERDU)), "the game in progress ends: " + texte)
     jeu.repond(boite, "OK")
     jeu.photo("memoire-geant-fini")
 

@@ -2,27 +2,33 @@
 # SPDX-FileCopyrightText: 2026 Vesk Ombrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A player by ear: plays the real game with the keyboard alone and decides
-every move from what the Orca screen reader says, never from the screen nor
-from the cells on the accessibility bus. It turns the cells' places off
-(P) and keeps track of where it is itself, keeps its own map of the board
-from what it hears, reads each region a press opens row by row with L over
-the rows the press names, goes to the next cell to press by arrows or by
-the keys that jump to covered cells (N, S and with Shift), deduces safe
-cells and mines from the numbers, and when stuck presses the covered cell
-least likely to hold a mine. It plays Facile games until it has won three,
-then a 5 by 5 board with 3 mines, typed into the custom level dialog,
-until it wins there too; for each win it prints the keys and the words it
-cost, beside the keys a player who sees the board needs for the same
-presses, moving by arrows.
+every move from what the Orca screen reader says, at its default settings,
+never from the screen nor from the cells on the accessibility bus. It
+keeps its own map of the board from what it hears, reads each region a
+press opens row by row with L over the rows the press names, goes to the
+next cell to press by arrows or by the keys that jump to covered cells (N,
+S and with Shift), deduces safe cells and mines from the numbers, and when
+stuck presses the covered cell least likely to hold a mine. It plays
+Facile games, the rows and columns said as the game starts, until it has
+won three, then a 5 by 5 board with 3 mines, typed into the custom level
+dialog, with the coordinates turned off (P), until it wins there too; for
+each win it prints the keys and the words it cost, beside the keys a
+player who sees the board needs for the same presses, moving by arrows.
 
 What it proves, game after game: each move is heard as the cell moved to,
-with its state alone; a new board is heard once with its size and mines; a
+with its state and exactly the part of its place that changed, none for a
+step once the coordinates are off; a press is heard as the cell pressed,
+without its place; a new board is heard once with its size and mines; a
 press that opens a region is heard with the number of cells it opened and
-the rows they span, and reading those rows finds exactly those open; the
-numbers heard never contradict each other; a cell deduced safe never holds
-a mine; the jumps land where the map says; the win comes exactly when the
-last safe cell opens, and the cells still covered then are heard as mines.
-At most 40 games per board and 12 minutes in all.
+the rows and columns they span, and reading those rows finds exactly those
+open; the end of a game is said once, by its message box, with what the
+press did and where, and the cell alone after it; the numbers heard never
+contradict each other; a cell deduced safe never holds a mine; the jumps
+land where the map says; the win comes exactly when the last safe cell
+opens, and the cells still covered then are heard as mines; nothing is
+ever said apart from the cell, nor with a role word before the game's
+answers ("notification"). At most 40 games per board and 12 minutes in
+all.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
@@ -35,15 +41,15 @@ import time
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
 from cellules import COUVERTE, MINE, MINE_CACHEE, MOTS, TEXTE_DES_MOTS
-from lecteur import Lecteur, cellule_dite, cellule_re, principal
+from lecteur import Lecteur, cellule_dite, cellule_dite_avec, cellule_re, principal
 from lecteur_ecran import COUPURE
 
 DUREE_MAX = 12 * 60
 PARTIES_MAX = 40
 # Orca speaks within a fraction of a second; a cell unheard after this is lost.
 DELAI_PAROLE = 5.0
-# An announcement made apart from the cell it is about follows it at once.
-DELAI_ANNONCE = 0.4
+# What comes right after a cell, if anything, comes within this.
+DELAI_SUITE = 0.4
 CHIFFRES = tuple("012345678")
 ISSUES = {"gagne": "won", "perdu": "lost"}
 # Facile wins played, for the keys and words a win costs.
@@ -68,6 +74,9 @@ class Oreille:
             lignes = (self.debut_de_ligne + morceau).split("\n")
             self.debut_de_ligne = lignes.pop()
             dites = [t for t in map(Lecteur.texte, lignes) if t != COUPURE]
+            bruit = [t for t in dites if t.startswith("notification")]
+            if bruit:
+                raise Echec("Orca said a role word before the game's answer: %r" % bruit[0])
             self.mots += sum(len(t.split()) for t in dites)
             self.en_attente += dites
 
@@ -79,7 +88,7 @@ class Oreille:
     def suivante(self):
         """The utterance right after the cell just heard, left to be read,
         if it comes at once; else None."""
-        fin = time.monotonic() + DELAI_ANNONCE
+        fin = time.monotonic() + DELAI_SUITE
         while not self.en_attente and time.monotonic() < fin:
             time.sleep(0.005)
             self._lit()
@@ -89,15 +98,6 @@ class Oreille:
         """Whether a message box is said right after the cell just heard."""
         t = self.suivante()
         return t is not None and any(m in t for m in (TITRE_BOITE, PERDU, GAGNE))
-
-    def annonce(self):
-        """What the game announced apart from the cell just heard: the next
-        utterance if it comes at once and is neither a cell nor a message
-        box, else ""."""
-        t = self.suivante()
-        if t is None or cellule_dite(t) is not None or etat_dit(t) is not None or PERDU in t or GAGNE in t:
-            return ""
-        return self.en_attente.pop(0).rstrip(".")
 
     def attend(self, motif, description, delai=DELAI_PAROLE):
         """Waits for an utterance that motif accepts, a function or a regular
@@ -116,24 +116,28 @@ class Oreille:
             time.sleep(0.005)
 
 
-# A cell said without its place, once the player has turned it off: its
-# state, and what the press changed.
-ETAT = re.compile(r"(" + MOTS + r")(?:, (.+?))?\.?")
 # One group of a row or of the cells around, as the game says them.
 GROUPES = [(re.compile(r"(\d+) couvertes"), COUVERTE), (re.compile(r"(\d+) drapeaux"), "$")]
+# A region a press opened: how many cells, and the rows and the columns
+# they span.
+REGION = re.compile(r"(\d+) découvertes?, (?:ligne (\d+)|lignes (\d+) à (\d+)), "
+                    r"(?:colonne (\d+)|colonnes (\d+) à (\d+))")
+# How a message box says the end of a game: its text, the result, what the
+# last press did and where.
+FIN = re.compile(r"(?:%s|%s) Partie (gagnée|perdue), (.+?),(?: depuis)? ligne (\d+), colonne (\d+)\.?" %
+                 (re.escape(GAGNE), re.escape(PERDU)))
 
 
-def etat_dit(t):
-    """(text shown, what else was said) of a cell said without its place;
-    None for anything else."""
-    m = ETAT.fullmatch(t)
-    return (TEXTE_DES_MOTS[m.group(1)], m.group(2) or "") if m else None
-
-
-def cases_dites(t):
-    """The texts of the cells a row's reading says, in order; None when t
-    is no such reading. Orca 43 says it as a notification."""
-    t = re.sub(r"^notification ", "", t).rstrip(".")
+def cases_dites(t, ligne, ligne_dite):
+    """The texts of the cells L says of row ligne (from 0), in order; None
+    when t is no such reading. The reading names its row, unless the move
+    there has just said it (ligne_dite)."""
+    debut = "ligne %d, " % (ligne + 1)
+    if t.startswith(debut) and not ligne_dite:
+        t = t[len(debut):]
+    elif t.startswith("ligne ") or not ligne_dite:
+        return None
+    t = t.rstrip(".")
     cases = []
     for groupe in t.split(", "):
         for motif, texte in GROUPES:
@@ -307,6 +311,9 @@ class Joueur:
         # Whether cells are said with their place; the player turns it off
         # at the first board and keeps track of where it is itself.
         self.coordonnees = True
+        # Whether the last thing said of the board was a cell that said its
+        # row: a row's reading then leaves it out.
+        self.ligne_entendue = False
         # Keys sent, and for each win its keys, its words and the keys a
         # player who sees the board would need for the same presses: a move
         # by arrows from cell to cell, and the press.
@@ -325,38 +332,49 @@ class Joueur:
     def touche(self, touche):
         self.avant_touche()
         self.touches += 1
+        # Any key but a move says something else last.
+        self.ligne_entendue = False
         subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
 
     def tape(self, texte):
         self.touches += len(texte)
         subprocess.run(["xdotool", "type", "--clearmodifiers", texte], check=True)
 
-    def cellule(self, t, case):
-        """(row, column, text shown, what else) of an utterance about a
-        cell, which is case when cells are said without their place; None
-        for anything else."""
-        if self.coordonnees:
-            return cellule_dite(t)
-        etat = etat_dit(t)
-        return (*case, *etat) if etat else None
+    def cellule(self, t, case, lieu):
+        """(row, column, text shown, what else) of an utterance about case,
+        said with the parts of its place that lieu, (row, column), asks for
+        and no other; None for anything else."""
+        dite = cellule_dite_avec(t, lieu)
+        if dite is None:
+            return None
+        attendu = (case[0] if lieu[0] else None, case[1] if lieu[1] else None)
+        return (*case, *dite[2:]) if dite[:2] == attendu else None
+
+    def lieu(self, depuis, vers):
+        """The parts of the place a move says: those that changed, as a
+        number alone for a step, none for a step once the coordinates are
+        off."""
+        pas = distance(depuis, vers) == 1
+        if not self.coordonnees and pas:
+            return False, False
+        return depuis[0] != vers[0], depuis[1] != vers[1], pas
 
     # -- moving and hearing cells ----------------------------------------
     def bouge(self, touche, cible):
-        """One arrow, after which the first cell Orca says is the one moved
-        to, with nothing more than its state."""
+        """One key that moves, after which Orca says the cell moved to, with
+        its state and the part of its place that changed, and nothing more.
+        The cell left may still be said once, late: it is not an answer."""
         depuis = self.ici
-
-        def autre_cellule(t):
-            # The cell left may still be said once, late: it is not an answer.
-            cellule = self.cellule(t, cible)
-            return cellule is not None and (not self.coordonnees or cellule[:2] != depuis)
+        lieu = self.lieu(depuis, cible)
         self.touche(touche)
-        dit = self.oreille.attend(autre_cellule, "a cell after %s from %s" % (touche, nom(depuis)))
-        r, c, texte, reste = self.cellule(dit[-1], cible)
-        if (r, c) != cible:
-            raise Echec("%s from %s: Orca said %r, not the cell %s" % (touche, nom(depuis), dit[-1], nom(cible)))
+        dit = self.oreille.attend(lambda t: self.cellule(t, cible, lieu) is not None,
+                                  "the cell %s after %s from %s, with %s" %
+                                  (nom(cible), touche, nom(depuis),
+                                   " and ".join(n for n, d in zip(("its row", "its column"), lieu) if d) or "no place"))
+        r, c, texte, reste = self.cellule(dit[-1], cible, lieu)
         if reste:
             raise Echec("%s to %s: the move was heard with %r" % (touche, nom(cible), reste))
+        self.ligne_entendue = lieu[0]
         self.ici = cible
         self.entendu(cible, texte)
 
@@ -444,25 +462,28 @@ class Joueur:
         self.touche(item)
 
     def ferme_boite(self, case):
-        """Return closes the message box; the board then says the cell again,
-        with what the press opened."""
+        """Return closes the message box; the board then says the cell alone,
+        the box having said what the press did and where."""
         self.touche("Return")
-        dit = self.oreille.attend(lambda t: (self.cellule(t, case) or ())[:2] == case,
-                                  "the cell %s once the box is closed" % nom(case))
-        r, c, texte, reste = self.cellule(dit[-1], case)
-        return r, c, texte, reste or self.oreille.annonce()
+        dit = self.oreille.attend(lambda t: self.cellule(t, case, (False, False)) is not None,
+                                  "the cell %s alone once the box is closed" % nom(case))
+        r, c, texte, reste = self.cellule(dit[-1], case, (False, False))
+        if reste:
+            raise Echec("the cell %s, once the box is closed, was heard with %r" % (nom(case), reste))
+        return texte
 
     def nouveau_plateau(self):
         """Hears a new board on its top-left cell, its size and its mines
         said once with it; returns them."""
         dit = self.oreille.attend(r"nouveau plateau", "a new board")
-        r, c, texte, reste = self.cellule(dit[-1], (0, 0)) or (None, None, None, dit[-1])
+        r, c, texte, reste = self.cellule(dit[-1], (0, 0), (True, True)) or (None, None, None, dit[-1])
         m = re.fullmatch(r"nouveau plateau, (\d+) sur (\d+), (\d+) mines?", reste)
         if (r, c, texte) != (0, 0, "") or m is None:
             raise Echec("a new board heard as %r, not its covered top-left cell, its size and mines" % dit[-1])
         if any(re.search(r"\brows?\b|\bcolumns?\b", t) for t in dit):
             raise Echec("the new board's size said twice: %r" % dit)
         self.ici = (0, 0)
+        self.ligne_entendue = True
         return tuple(map(int, m.groups()))
 
     def mines_restantes(self):
@@ -516,9 +537,10 @@ class Joueur:
         return Carte(9, 9, 10)
 
     def sans_coordonnees(self):
-        """P: cells are said without their place from now on."""
+        """P: a step to the next cell is said without its place from now
+        on."""
         self.touche("p")
-        self.oreille.attend(r"^(?:notification )?coordonnées tues\.?$", "the coordinates turned off")
+        self.oreille.attend(r"^coordonnées tues\.?$", "the coordinates turned off")
         self.coordonnees = False
 
     # -- playing -----------------------------------------------------------
@@ -532,44 +554,39 @@ class Joueur:
         self.ici_voyant = case
 
         def reponse(t):
-            # The cell still covered is what the move there said, heard late.
-            cellule = self.cellule(t, case)
-            return cellule is not None and cellule[:2] == case and cellule[2] != "" or PERDU in t or GAGNE in t
+            # The cell pressed, heard without its place, now uncovered; or
+            # the box that ends the game.
+            cellule = self.cellule(t, case, (False, False))
+            return cellule is not None and cellule[2] != "" or PERDU in t or GAGNE in t
         dit = self.oreille.attend(reponse, "the press on %s" % nom(case))
-        fin = "perdu" if PERDU in dit[-1] else "gagne" if GAGNE in dit[-1] else None
-        if fin is None and self.oreille.boite_apres():
-            # Orca 48 says the cell pressed as soon as its text changes,
-            # before the message box that the press opened; the box says
-            # how the game ended, and the cell is heard whole once it is
-            # closed.
-            dit = self.oreille.attend(re.escape(PERDU) + "|" + re.escape(GAGNE), "the end of the game")
-            fin = "perdu" if PERDU in dit[-1] else "gagne"
-        if fin:
-            _, _, texte, reste = self.ferme_boite(case)
+        if PERDU in dit[-1] or GAGNE in dit[-1]:
+            fin, fait = self.fin_dite(dit[-1], case)
+            texte = self.ferme_boite(case)
+            reste = fait if fin == "gagne" and REGION.fullmatch(fait) else ""
         else:
-            _, _, texte, reste = self.cellule(dit[-1], case)
-            reste = reste or self.oreille.annonce()
+            fin = None
+            _, _, texte, reste = self.cellule(dit[-1], case, (False, False))
+            if self.oreille.boite_apres():
+                raise Echec("the press on %s was heard as the cell %r before the message box that ends the game"
+                            % (nom(case), dit[-1]))
         if texte == MINE:
             if sure:
                 raise Echec("%s was deduced safe, but held a mine\n%s" % (nom(case), carte.dessin()))
             if fin != "perdu":
-                self.oreille.attend(re.escape(PERDU), "the loss")
-                self.ferme_boite(case)
+                raise Echec("%s heard as a mine, without the loss" % nom(case))
             return "perdu"
         if fin == "perdu" or texte not in CHIFFRES:
             raise Echec("the press on %s: the cell heard as %r, then %r" % (nom(case), texte, dit))
-        ouvertes, lignes = self.ouvertes_dites(case, reste, fin)
+        ouvertes, zone = self.ouvertes_dites(case, reste)
         if fin is None and carte.decouvertes + ouvertes == carte.cible():
-            self.oreille.attend(re.escape(GAGNE), "the win, all %d safe cells uncovered" % carte.cible())
-            self.ferme_boite(case)
-            fin = "gagne"
+            raise Echec("the press on %s uncovered the last safe cell, and no win was said" % nom(case))
         self.gagnee = fin == "gagne"
         if self.gagnee:
             # What winning cost, up to the board heard again once the box is
             # closed: a player who sees the board needs that Return too.
             self.gains.append((self.titre, self.touches - self.touches_debut,
                                self.oreille.mots - self.mots_debut, self.voyant + 1))
-        self.ouvre(case, texte, ouvertes, lignes)
+        self.ouvre(case, texte, ouvertes, zone)
         carte.decouvertes += self.nouvelles
         if self.gagnee:
             if carte.decouvertes != carte.cible():
@@ -578,44 +595,70 @@ class Joueur:
             self.mines_au_gain()
         return fin
 
-    def ouvertes_dites(self, case, reste, fin):
-        """How many cells the press opened and the rows they span, from 0,
-        as said with the cell (after the message box, on a win): one cell
-        and no rows when nothing is said."""
+    def fin_dite(self, t, case):
+        """The end of the game as the box says it, once, whole: ("gagne" or
+        "perdu", what the press did), the place said being case."""
+        m = FIN.fullmatch(t)
+        if m is None:
+            raise Echec("the end of the game heard as %r, not the result, what the press did and where" % t)
+        resultat, fait = m.group(1, 2)
+        if (int(m.group(3)) - 1, int(m.group(4)) - 1) != case:
+            raise Echec("the end of the game said at the wrong place, pressing %s: %r" % (nom(case), t))
+        if resultat == "perdue" and fait != "mine":
+            raise Echec("a loss heard as %r" % t)
+        return ("gagne" if resultat == "gagnée" else "perdu"), fait
+
+    def ouvertes_dites(self, case, reste):
+        """How many cells the press opened and the rows and columns they
+        span, from 0, as said with the cell (in the message box, on a win):
+        one cell and no span when nothing is said."""
         if not reste:
             return 1, None
-        m = re.fullmatch(r"(\d+) cases découvertes, (?:sur la ligne (\d+)|lignes (\d+) à (\d+))", reste)
+        m = REGION.fullmatch(reste)
         if m is None:
             raise Echec("the press on %s was heard with %r" % (nom(case), reste))
-        premiere = int(m.group(2) or m.group(3)) - 1
-        derniere = int(m.group(2) or m.group(4)) - 1
-        return int(m.group(1)), (premiere, derniere)
+        n, l1, l2, l3, c1, c2, c3 = m.groups()
+        lignes = (int(l1 or l2) - 1, int(l1 or l3) - 1)
+        colonnes = (int(c1 or c2) - 1, int(c1 or c3) - 1)
+        if not (lignes[0] <= case[0] <= lignes[1] and colonnes[0] <= case[1] <= colonnes[1]):
+            raise Echec("the press on %s opened a region said not to hold it: %r" % (nom(case), reste))
+        return int(n), (lignes, colonnes)
 
-    def lit_lignes(self, premiere, derniere):
+    def lit_lignes(self, lignes, colonnes):
         """L on each row a region spans, from the nearer end to the other,
-        each row's cells taken in as heard."""
+        each row's cells taken in as heard; the cells of the row outside the
+        columns the region spans must not have opened."""
+        premiere, derniere = lignes
         r, c = self.ici
-        lignes = list(range(premiere, derniere + 1))
+        ordre = list(range(premiere, derniere + 1))
         if abs(r - derniere) < abs(r - premiere):
-            lignes.reverse()
-        colonnes = self.carte.colonnes
-        for ligne in lignes:
+            ordre.reverse()
+        largeur = self.carte.colonnes
+        for ligne in ordre:
             self.va((ligne, c))
+            # The row is named by the reading unless the cell said last, the
+            # move there, said it.
+            dite = self.ligne_entendue
             self.touche("l")
-            dit = self.oreille.attend(lambda t: len(cases_dites(t) or ()) == colonnes,
-                                      "row %d read" % (ligne + 1))
-            for col, texte in enumerate(cases_dites(dit[-1])):
+            dit = self.oreille.attend(lambda t: len(cases_dites(t, ligne, dite) or ()) == largeur,
+                                      "row %d read, %s" % (ligne + 1, "its number just said by the move" if dite
+                                                           else "with its number"))
+            for col, texte in enumerate(cases_dites(dit[-1], ligne, dite)):
+                if not colonnes[0] <= col <= colonnes[1] and texte in CHIFFRES and \
+                        self.carte.etat[(ligne, col)] == "":
+                    raise Echec("%s heard open, outside the columns the press said it opened" %
+                                nom((ligne, col)))
                 self.entendu((ligne, col), texte)
 
-    def ouvre(self, case, texte, ouvertes, lignes):
-        """Reads what the press opened, the rows it spans, and checks that
-        as many cells as were said are found open; cells next to one with no
-        mine around that are still unheard are walked to."""
+    def ouvre(self, case, texte, ouvertes, zone):
+        """Reads what the press opened, the rows and columns it spans, and
+        checks that as many cells as were said are found open; cells next
+        to one with no mine around that are still unheard are walked to."""
         self.nouvelles = 0
         self.ouverture = True
         self.entendu(case, texte)
-        if lignes:
-            self.lit_lignes(*lignes)
+        if zone:
+            self.lit_lignes(*zone)
         self.parcourt()
         self.ouverture = False
         if ouvertes is not None and self.nouvelles != ouvertes:
@@ -644,8 +687,6 @@ class Joueur:
         self.mots_debut = self.oreille.mots
         self.voyant = 0
         self.ici_voyant = (0, 0)
-        if self.coordonnees:
-            self.sans_coordonnees()
         while True:
             case, sure, risque = carte.choix(self.ici)
             fin = self.presse(case, sure)
@@ -688,6 +729,9 @@ def scenario(j):
     j.jusqu_au_gain("Facile", j.premier_plateau, facile)
     for _ in range(GAINS_FACILES - 1):
         j.jusqu_au_gain("Facile", facile, facile)
+    # The last board with the coordinates off: each step then says the
+    # state alone, and the player keeps track of where it is.
+    j.sans_coordonnees()
     j.jusqu_au_gain("5 x 5", lambda: j.perso(5, 5, 3), lambda: j.nouvelle_partie(5, 5, 3))
 
 

@@ -5,8 +5,8 @@
 reader does: through the accessibility bus, each cell's name gives the
 words for the text drawn ("", "$", "0" to "8", "@", "#", "X"), in the
 order of the tests' own table (cellules.py); and Orca, at a player's
-settings, says those words, and only them after the cell's place, as the
-arrows go over the cells. The grid is shown by vitrine_cellules, two rows
+settings, says those words, and only them before the row or column each
+step reached, as the arrows go over the cells. The grid is shown by vitrine_cellules, two rows
 of seven cells, one text each.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
@@ -18,7 +18,7 @@ import sys
 
 from bureau import Bureau, Echec, attend, verifie
 from cellules import SENS
-from lecteur import Lecteur, cellule_dite
+from lecteur import Lecteur, cellule_dite_avec
 
 TEXTES = [texte for texte, _ in SENS]
 MOTS = [mots for _, mots in SENS]
@@ -46,8 +46,10 @@ def par_orca(lecteur, id_x):
         lecteur.marque()
         subprocess.run(["xdotool", "key", "--clearmodifiers", touche], check=True)
         r, c = divmod(k, COLONNES)
-        dit = lecteur.entend(r", ligne %d, colonne %d\.?$" % (r + 1, c + 1), "cell (%d, %d)" % (r, c))
-        verifie(cellule_dite(dit[-1])[2] == TEXTES[k], "Orca says cell (%d, %d) as %r" % (r, c, MOTS[k]))
+        # A step says the row or the column it reached, as a number.
+        dit = lecteur.entend(r", %d\.?$" % (r + 1 if touche == "Down" else c + 1), "cell (%d, %d)" % (r, c))
+        lieu = (True, False, True) if touche == "Down" else (False, True, True)
+        verifie(cellule_dite_avec(dit[-1], lieu)[2] == TEXTES[k], "Orca says cell (%d, %d) as %r" % (r, c, MOTS[k]))
 
 
 def main():

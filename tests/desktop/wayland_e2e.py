@@ -391,7 +391,8 @@ def scenario(exe, photos, dossier, s):
 
         boite, entier = titre_de_fenetre(jeu, sol, s, "message box", ouvre_boite, ferme_boite)
         libelles = [o.name for o in jeu.b.tous(boite, jeu.b.de_role(jeu.b.at.ROLE_LABEL))]
-        verifie(QUITTER in libelles, "Wayland at %d: " % s + "Quitter asks " + QUITTER)
+        verifie(any(l == QUITTER or l.startswith(QUITTER + " ") for l in libelles),
+                "Wayland at %d: " % s + "Quitter asks " + QUITTER)
         verifie(entier, "Wayland at %d: " % s + "the message box's title shows whole")
         jeu.touches("Escape")
         attend(lambda: not jeu.boite_ouverte(), "the box to close")

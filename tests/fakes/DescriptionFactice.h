@@ -7,11 +7,12 @@
 #include <QString>
 
 // A grid's cells described without the game's words, for the tests of the
-// grid itself: a cell is named by its text and its place, what a press
-// changed after them, and no press is refused.
+// grid itself: a cell is named by its text and its whole place, whatever
+// part of it the grid asks for, what a press changed after them, and no
+// press is refused.
 class DescriptionFactice final : public DescriptionCellule {
 public:
-    QString nom(int row, int col, const QString& texte, const QString& bilan) const override
+    QString nom(int row, int col, const QString& texte, const QString& bilan, LieuDit) const override
     {
         QString nom = QStringLiteral("[%1] (%2, %3)").arg(texte).arg(row).arg(col);
         if (!bilan.isEmpty())

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid as a screen reader sees it: a table of its size whose cells read
-// the texts on the board, and the events that tell of changes.
+// the texts on the board, and what the board says and when: the cell under
+// the keys with what a press changed and the part of its place the player
+// does not know, and the game's answers in place of the cell.
 #include "tests/outils/Activation.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
@@ -63,22 +65,16 @@ QAccessibleTableInterface* joueSur(Grille& g, int row, int col)
 struct Evenement {
     QAccessible::Event type;
     QAccessibleInterface* cible;
-    QString message;          // of an announcement
     QAccessible::State etats; // those a change of state changed
 };
 std::vector<Evenement> evenements;
 
 void note(QAccessibleEvent* event)
 {
-    QString message;
-#ifdef VOD_ANNONCES_QT
-    if (event->type() == QAccessible::Announcement)
-        message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-#endif
     QAccessible::State etats;
     if (event->type() == QAccessible::StateChanged)
         etats = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-    evenements.push_back({event->type(), event->accessibleInterface(), message, etats});
+    evenements.push_back({event->type(), event->accessibleInterface(), etats});
 }
 
 struct GrilleAccessibleLecteurEcran : ::testing::Test {
@@ -104,11 +100,13 @@ struct GrilleAccessibleLecteurEcran : ::testing::Test {
             v << e.cible->text(QAccessible::Name) + (id != dernier ? "" : " (same object)");
             dernier = id;
         }
-#ifdef VOD_ANNONCES_QT
-        // What the press changed is said with the cell, in one utterance: a
-        // reader says an announcement at once, cutting the cell short.
+        // Everything is said by the cell, in one utterance: an announcement
+        // would cut it short, and a message from elsewhere be said with its
+        // role.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         EXPECT_TRUE(du(QAccessible::Announcement).empty());
 #endif
+        EXPECT_TRUE(du(QAccessible::ObjectShow).empty());
         evenements.clear();
         return v;
     }
@@ -144,7 +142,7 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->rowCount(), 5);
     EXPECT_EQ(t->columnCount(), 7);
-    EXPECT_EQ(iface->childCount(), 36) << "the cells, and the messages last";
+    EXPECT_EQ(iface->childCount(), 35) << "the cells, and nothing else";
 
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -187,11 +185,11 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
     const std::pair<const char*, const char*> etats[] = {
         {"", "couverte"},
         {"$", "drapeau"},
-        {"0", "aucune mine autour"},
-        {"1", "1 mine autour"},
-        {"2", "2 mines autour"},
-        {"5", "5 mines autour"},
-        {"8", "8 mines autour"},
+        {"0", "0"},
+        {"1", "1"},
+        {"2", "2"},
+        {"5", "5"},
+        {"8", "8"},
         {"@", "mine"},
         {"#", "mine non trouvée"},
         {"X", "drapeau erroné"},
@@ -218,17 +216,20 @@ TEST(GrilleAccessible, EveryStateOfACellHasItsOwnWords)
 TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
 {
     struct Sobre : DescriptionCellule {
-        QString nom(int row, int col, const QString& texte, const QString& bilan) const override
+        QString nom(int row, int col, const QString& texte, const QString& bilan, LieuDit lieu) const override
         {
-            return QStringLiteral("%1/%2 [%3]%4").arg(row).arg(col).arg(texte, bilan);
+            return QStringLiteral("%1/%2 [%3]%4%5").arg(row).arg(col).arg(texte, bilan,
+                                                                       lieu == LieuDit{} ? "" : " (moved)");
         }
-        QString nomPression(Grille::Bouton bouton) const override
+        QString nomPression(BoutonCellule bouton) const override
         {
-            return bouton == Grille::Bouton::Gauche ? QStringLiteral("a") : QStringLiteral("b");
+            return bouton == BoutonCellule::Gauche ? QStringLiteral("a") : QStringLiteral("b");
         }
-        QString refus(Grille::Bouton bouton, const QString& texte) const override
+        QString refus(BoutonCellule bouton, const QString& texte, bool ouverte) const override
         {
-            return bouton == Grille::Bouton::Droit && texte == "9" ? QStringLiteral(" non") : QString();
+            if (!ouverte)
+                return QStringLiteral(" fini");
+            return bouton == BoutonCellule::Droit && texte == "9" ? QStringLiteral(" non") : QString();
         }
     } sobre;
     Grille g;
@@ -248,7 +249,7 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
     // A press its owner refuses raises nothing, and why is said with the
     // cell; the other press is taken.
     ecrit(g, 0, 3, "9");
-    QSignalSpy dits(&g, &Grille::annonceDemandee);
+    QSignalSpy dits(&g, &Grille::bilanDonne);
     QSignalSpy faites(&g, &Grille::pressionFaite);
     QAccessibleInterface* neuf = table(g)->cellAt(0, 3);
     neuf->actionInterface()->doAction("b");
@@ -261,6 +262,14 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
     QCoreApplication::processEvents();
     ASSERT_EQ(presses.size(), 1);
     EXPECT_EQ(presses.takeFirst()[0].toInt(), 1);
+    // A finished board refuses every press, with the owner's reason.
+    g.setAccepteLesPressions(false);
+    neuf->actionInterface()->doAction("a");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(presses.isEmpty());
+    ASSERT_EQ(dits.size(), 2);
+    EXPECT_EQ(dits[1][0].toString(), " fini");
+    g.setAccepteLesPressions(true);
 
     g.setDescription(nullptr);
     EXPECT_EQ(cellule->text(QAccessible::Name), "7");
@@ -331,20 +340,22 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
     EXPECT_TRUE(presses.isEmpty()) << "an unknown action, or a disabled grid, presses nothing";
 }
 
-TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
+TEST(GrilleAccessible, CellsAreMadeOnceAndRetiredWhenTheBoardIsReplaced)
 {
     Grille g;
     dimensionneDuJeu(g, 4, 4);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
     QAccessibleTableInterface* t = table(g);
     ASSERT_TRUE(t);
 
     // Each way a new game replaces the cells.
     const std::vector<std::pair<const char*, void (*)(Grille&)>> remplacements = {
         {"Clear", [](Grille& grille) { grille.Clear(); }},
-        {"Rows", [](Grille& grille) { grille.setRows(6); }},
+        {"Rows", [](Grille& grille) { grille.setRows(1); }},
         {"Cols", [](Grille& grille) { grille.setCols(3); }},
     };
     for (const auto& [nom, remplace] : remplacements) {
+        g.setRows(4);
         QAccessibleInterface* cellule = t->cellAt(1, 2);
         ASSERT_TRUE(cellule) << nom;
         EXPECT_EQ(t->cellAt(1, 2), cellule) << nom << ": asked twice, made once";
@@ -352,11 +363,22 @@ TEST(GrilleAccessible, CellsAreMadeOnceAndDroppedWhenTheBoardIsReplaced)
         ASSERT_EQ(QAccessible::accessibleInterface(id), cellule);
 
         remplace(g);
-        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << nom;
+        // The old cell stays for a reader that still asks after it, even
+        // past the edge of the new board: nameless, hidden, no child of the
+        // table, and no warning for Qt to give of an invalid object.
+        ASSERT_EQ(QAccessible::accessibleInterface(id), cellule) << nom;
+        EXPECT_TRUE(cellule->isValid()) << nom;
+        EXPECT_EQ(cellule->text(QAccessible::Name), "") << nom;
+        EXPECT_TRUE(cellule->state().invisible) << nom;
+        EXPECT_FALSE(cellule->state().focused) << nom;
+        EXPECT_EQ(iface->indexOfChild(cellule), -1) << nom;
         EXPECT_EQ(t->rowCount(), g.Rows()) << nom;
         EXPECT_EQ(t->columnCount(), g.Cols()) << nom;
-        ASSERT_TRUE(t->cellAt(1, 2)) << nom;
-        EXPECT_EQ(t->cellAt(1, 2)->tableCellInterface()->columnIndex(), 2) << nom;
+        if (g.Rows() > 1) {
+            ASSERT_TRUE(t->cellAt(1, 2)) << nom;
+            EXPECT_NE(t->cellAt(1, 2), cellule) << nom;
+            EXPECT_EQ(t->cellAt(1, 2)->tableCellInterface()->columnIndex(), 2) << nom;
+        }
     }
 }
 
@@ -398,7 +420,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ATextChangeIsToldForCellsTheReaderHasMet)
     const auto noms = du(QAccessible::NameChanged);
     ASSERT_EQ(noms.size(), 1u);
     EXPECT_EQ(noms[0].cible, connue);
-    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2 mines autour, ligne 4, colonne 5");
+    EXPECT_EQ(noms[0].cible->text(QAccessible::Name), "2, ligne 4, colonne 5");
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItStopsAndTheWritePositionIsNot)
@@ -435,13 +457,18 @@ TEST_F(GrilleAccessibleLecteurEcran, TheKeyboardPositionIsFollowedOnceWhereItSto
     EXPECT_FALSE(ecriture->state().selected);
     EXPECT_FALSE(ecriture->state().focused);
 
-    // Taking the focus again brings the reader back to the same cell.
+    // Taking the focus again brings the reader back to the same cell, made
+    // afresh so that it is said again, without the place it has not left.
     evenements.clear();
     g.clearFocus();
     g.setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(du(QAccessible::Focus).size(), 1u);
-    EXPECT_EQ(du(QAccessible::Focus)[0].cible, cellule);
+    QAccessibleInterface* revenue = du(QAccessible::Focus)[0].cible;
+    EXPECT_NE(revenue, cellule);
+    EXPECT_EQ(revenue->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(revenue->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(revenue->text(QAccessible::Name), "0");
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCellAnew)
@@ -457,13 +484,13 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
     QObject::connect(&g, &Grille::MouseDown, [&] { jeu(); });
     const auto presse = [&](int row, int col, std::function<void()> effet) {
         jeu = std::move(effet);
-        g.presseCellule(row, col, Grille::Bouton::Gauche);
+        g.presseCellule(row, col, BoutonCellule::Gauche);
     };
 
     // A press that changed the cell where the player is: the cell with its
-    // new state.
+    // new state, and no place, since the player has not moved.
     presse(3, 4, [&] { ecrit(g, 3, 4, "$"); });
-    EXPECT_EQ(entend(), QStringList{"drapeau, ligne 4, colonne 5"});
+    EXPECT_EQ(entend(), QStringList{"drapeau"});
 
     // A cell changed elsewhere, outside a press: nothing to hear.
     ecrit(g, 0, 0, "1");
@@ -471,35 +498,78 @@ TEST_F(GrilleAccessibleLecteurEcran, APressOnTheKeyboardPositionIsHeardAsTheCell
 
     // A region: the cell pressed with one summary, whichever comes first.
     presse(3, 4, [&] {
-        g.annonce(QStringLiteral("12 cases découvertes"));
+        g.donneBilan(QStringLiteral("12 découvertes"));
         ecrit(g, 3, 4, "0");
     });
-    EXPECT_EQ(entend(), QStringList{"aucune mine autour, 12 cases découvertes, ligne 4, colonne 5"});
+    EXPECT_EQ(entend(), QStringList{"0, 12 découvertes"});
 
     // The summary goes with the next move; a move and a press are heard
-    // once, with what the press changed.
+    // once, with what the press changed and the column the move changed.
     g.placeClavier(3, 5);
     presse(3, 5, [&] { ecrit(g, 3, 5, "2"); });
-    EXPECT_EQ(entend(), QStringList{"2 mines autour, ligne 4, colonne 6"});
-    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "aucune mine autour, ligne 4, colonne 5");
+    EXPECT_EQ(entend(), QStringList{"2, 6"}) << "a step says the column it reached, as a number";
+    EXPECT_EQ(t->cellAt(3, 4)->text(QAccessible::Name), "0, ligne 4, colonne 5");
     g.placeClavier(5, 5);
-    g.annonce(QStringLiteral("30 cases découvertes"));
-    EXPECT_EQ(entend(), QStringList{"couverte, 30 cases découvertes, ligne 6, colonne 6"});
+    g.donneBilan(QStringLiteral("30 découvertes"));
+    EXPECT_EQ(entend(), QStringList{"couverte, 30 découvertes, ligne 6"});
 
     // Without the focus, as when a message box has opened, nothing.
     g.clearFocus();
     presse(5, 5, [&] {
         ecrit(g, 5, 5, "$");
-        g.annonce(QStringLiteral("3 cases découvertes"));
+        g.donneBilan(QStringLiteral("3 découvertes"));
     });
     EXPECT_EQ(entend(), QStringList{});
 }
 
-TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheReaderMovesOn)
+// A move says the state, then only the part of the place that changed:
+// the column along a row, the row along a column, both otherwise, and
+// both on a new board; a step to the next cell says the number it reached
+// alone, the player knowing which way the arrow went. Without the
+// coordinates (P), a step says none, and a jump still says where it
+// landed.
+TEST_F(GrilleAccessibleLecteurEcran, AMoveSaysThePartOfThePlaceThatChanged)
+{
+    Grille g;
+    cellules::Description description;
+    dimensionne(g, 9, 9, description);
+    joueSur(g, 4, 4);
+    QAccessible::Id dernier = 0;
+    const auto entend = [&] { return focusEntendus(dernier); };
+    entend();
+
+    const struct {
+        int row;
+        int col;
+        bool coordonnees;
+        const char* dit;
+    } moves[] = {
+        {4, 5, true, "couverte, 6"},             {5, 5, true, "couverte, 6"},
+        {5, 0, true, "couverte, colonne 1"},     {0, 0, true, "couverte, ligne 1"},
+        {8, 8, true, "couverte, ligne 9, colonne 9"},
+        {8, 7, false, "couverte"},               {7, 7, false, "couverte"},
+        {7, 2, false, "couverte, colonne 3"},    {1, 6, false, "couverte, ligne 2, colonne 7"},
+        {1, 7, true, "couverte, 8"},
+    };
+    for (const auto& m : moves) {
+        description.setCoordonnees(m.coordonnees);
+        g.placeClavier(m.row, m.col);
+        EXPECT_EQ(entend(), QStringList{QString::fromUtf8(m.dit)}) << m.row << ", " << m.col;
+    }
+
+    // A new board: its first cell with both, whatever came before.
+    g.Clear();
+    g.setFocus();
+    g.placeClavier(0, 1);
+    EXPECT_EQ(entend(), QStringList{"couverte, ligne 1, colonne 2"});
+}
+
+TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessAndKeptAWhile)
 {
     // A reader still on the old object when the new one is heard must not
     // find it under the cell's name: it would take the new one for the same
-    // cell and say nothing.
+    // cell and say nothing. Nor must it find nothing there: Qt warns of
+    // each question about an object that is gone.
     Grille g;
     dimensionneDuJeu(g, 9, 9);
     QAccessibleTableInterface* t = joueSur(g, 3, 4);
@@ -507,19 +577,27 @@ TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessUntilTheRead
     const QAccessible::Id id = QAccessible::uniqueId(ancienne);
     EXPECT_EQ(ancienne->text(QAccessible::Name), "couverte, ligne 4, colonne 5");
 
-    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    g.presseCellule(3, 4, BoutonCellule::Droit);
     QCoreApplication::processEvents();
     QAccessibleInterface* nouvelle = t->cellAt(3, 4);
     ASSERT_NE(QAccessible::uniqueId(nouvelle), id);
     ASSERT_EQ(QAccessible::accessibleInterface(id), ancienne) << "the old one stays a while";
     EXPECT_EQ(ancienne->text(QAccessible::Name), "");
-    EXPECT_EQ(nouvelle->text(QAccessible::Name), "couverte, ligne 4, colonne 5");
+    EXPECT_EQ(nouvelle->text(QAccessible::Name), "couverte");
     EXPECT_EQ(ancienne->tableCellInterface()->rowIndex(), 3) << "still the cell it was";
 
-    // The next move: the reader has left it, and it goes.
+    // Back and forth over two cells, each made afresh each time: the old
+    // ones are kept a while, not forever.
+    for (int i = 0; i < 64; ++i) {
+        g.placeClavier(3, 4 + (i % 2));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(id), ancienne) << "the last 64 are kept";
+    g.placeClavier(3, 4);
+    QCoreApplication::processEvents();
     g.placeClavier(3, 5);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "an older one goes";
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, ANewGameTellsTheTableItChanged)
@@ -556,7 +634,7 @@ TEST_F(GrilleAccessibleLecteurEcran, ABoardThatTakesNoPressesIsReadOnlyAndSaysSo
     EXPECT_TRUE(du(QAccessible::StateChanged)[1].etats == lectureSeule);
 }
 
-TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefused)
+TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTakenOrRefusedWithWhy)
 {
     Grille g;
     dimensionneDuJeu(g, 9, 9);
@@ -570,69 +648,77 @@ TEST_F(GrilleAccessibleLecteurEcran, EveryPressOnTheKeyboardPositionIsHeardTaken
     int presses = 0;
     QObject::connect(&g, &Grille::MouseDown, [&] { ++presses; }); // a press that changes nothing
 
-    g.presseCellule(3, 4, Grille::Bouton::Gauche);
+    g.presseCellule(3, 4, BoutonCellule::Gauche);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(entend(), QStringList{"couverte, ligne 4, colonne 5"});
+    EXPECT_EQ(entend(), QStringList{"couverte"});
 
-    // Refused by a finished board: heard all the same.
+    // Refused: heard with why.
+    ecrit(g, 3, 4, "2");
+    g.presseCellule(3, 4, BoutonCellule::Droit);
+    EXPECT_EQ(entend(), QStringList{"2, déjà découverte"});
     g.setAccepteLesPressions(false);
-    g.presseCellule(3, 4, Grille::Bouton::Droit);
+    for (const BoutonCellule bouton : {BoutonCellule::Gauche, BoutonCellule::Droit}) {
+        g.presseCellule(3, 4, bouton);
+        EXPECT_EQ(entend(), QStringList{"2, partie terminée"});
+    }
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(entend(), QStringList{"couverte, ligne 4, colonne 5"});
 
     // While a message box has the focus, what the press changed waits for
     // the board to have it back, and is heard once.
+    ecrit(g, 3, 4, "");
     g.clearFocus();
     g.setAccepteLesPressions(true);
-    g.presseCellule(3, 4, Grille::Bouton::Droit);
-    g.annonce(QStringLiteral("9 mines restantes"));
+    g.presseCellule(3, 4, BoutonCellule::Droit);
+    g.donneBilan(QStringLiteral("9 mines restantes"));
     EXPECT_EQ(entend(), QStringList{});
     g.setFocus();
-    EXPECT_EQ(entend(), QStringList{"couverte, 9 mines restantes, ligne 4, colonne 5"});
+    EXPECT_EQ(entend(), QStringList{"couverte, 9 mines restantes"});
     EXPECT_EQ(entend(), QStringList{});
 }
 
-TEST_F(GrilleAccessibleLecteurEcran, AMessageOnItsOwnIsSaidWhereThePlayerIs)
+// The game's answer to a key is said by the cell under the keys, in place
+// of its words: the object the reader is on, so that nothing is said
+// before it ("notification") and nothing drops it as spam. The place it
+// leaves as it was, for the next move.
+TEST_F(GrilleAccessibleLecteurEcran, AnAnswerIsSaidByTheCellUnderTheKeysInPlaceOfIt)
 {
     Grille g;
     dimensionneDuJeu(g, 4, 5);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&g);
+    QAccessibleTableInterface* t = joueSur(g, 2, 3);
+    QAccessible::Id dernier = QAccessible::uniqueId(t->cellAt(2, 3));
+    const auto entend = [&] { return focusEntendus(dernier); };
     evenements.clear();
-    g.signale(QStringLiteral("7 mines restantes, 157 secondes"));
-#ifdef VOD_ANNONCES_QT
-    // Said as an announcement, by the board while it has no focus, and by
-    // the cell under the keys once it has: a screen reader takes what the
-    // object it is on says for no spam, however quickly it comes.
-    auto annonces = du(QAccessible::Announcement);
-    ASSERT_EQ(annonces.size(), 1u);
-    EXPECT_EQ(annonces[0].message, "7 mines restantes, 157 secondes");
-    EXPECT_EQ(annonces[0].cible, iface);
-    EXPECT_TRUE(du(QAccessible::ObjectShow).empty());
 
-    joueSur(g, 2, 3);
-    evenements.clear();
-    g.signale(QStringLiteral("3 couvertes, 2 fois 1"));
-    g.signale(QStringLiteral("bord"));
-    annonces = du(QAccessible::Announcement);
-    ASSERT_EQ(annonces.size(), 2u);
-    for (const auto& a : annonces)
-        EXPECT_EQ(a.cible, table(g)->cellAt(2, 3)) << a.message.toStdString();
-    EXPECT_EQ(annonces[1].message, "bord");
-#else
-    // Renamed, and said so, before it shows: a reader that keeps the names
-    // it has read would otherwise say the first message forever.
-    ASSERT_EQ(du(QAccessible::NameChanged).size(), 1u);
-    const auto montres = du(QAccessible::ObjectShow);
-    ASSERT_EQ(montres.size(), 1u);
-    QAccessibleInterface* message = montres[0].cible;
-    EXPECT_EQ(message->role(), QAccessible::Notification);
-    EXPECT_EQ(message->text(QAccessible::Name), "7 mines restantes, 157 secondes");
-    EXPECT_EQ(message->parent(), iface);
-    EXPECT_EQ(iface->childCount(), 21);
-    EXPECT_EQ(iface->child(20), message);
-    EXPECT_EQ(iface->indexOfChild(message), 20);
-#endif
-    EXPECT_TRUE(du(QAccessible::Focus).empty()) << "the keyboard position stays where it is";
+    g.repond(QStringLiteral("7 mines restantes, 157 secondes"));
+    EXPECT_EQ(entend(), QStringList{"7 mines restantes, 157 secondes"});
+    // The same answer twice is heard twice: each time a fresh object.
+    g.repond(QStringLiteral("bord"));
+    EXPECT_EQ(entend(), QStringList{"bord"});
+    g.repond(QStringLiteral("bord"));
+    EXPECT_EQ(entend(), QStringList{"bord"});
+    EXPECT_EQ(g.ligneClavier(), 2);
+    EXPECT_EQ(g.colonneClavier(), 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&g)->childCount(), 20) << "the cells, and nothing else";
+
+    g.placeClavier(2, 4);
+    EXPECT_EQ(entend(), QStringList{"couverte, 5"});
+    EXPECT_EQ(t->cellAt(2, 3)->text(QAccessible::Name), "couverte, ligne 3, colonne 4");
+
+    // An answer about the cell's row names it, but right after the cell
+    // has said it.
+    g.repond(QStringLiteral("3 couvertes"), QStringLiteral("ligne 3"));
+    EXPECT_EQ(entend(), QStringList{"ligne 3, 3 couvertes"}) << "the move said the column only";
+    g.placeClavier(3, 4);
+    EXPECT_EQ(entend(), QStringList{"couverte, 4"});
+    g.repond(QStringLiteral("5 couvertes"), QStringLiteral("ligne 4"));
+    EXPECT_EQ(entend(), QStringList{"5 couvertes"});
+    g.repond(QStringLiteral("5 couvertes"), QStringLiteral("ligne 4"));
+    EXPECT_EQ(entend(), QStringList{"ligne 4, 5 couvertes"}) << "the answer before did not say it";
+
+    // Without the focus, nothing.
+    g.clearFocus();
+    g.repond(QStringLiteral("bord"));
+    EXPECT_EQ(entend(), QStringList{});
 }
 
 TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsInAMessageBox)
@@ -651,12 +737,14 @@ TEST_F(GrilleAccessibleLecteurEcran, NothingIsSaidOfAPressWhileItsHandlerWaitsIn
         g.setRow(0);
         g.setCol(0);
         g.setText(QStringLiteral("0"));
-        g.annonce(QStringLiteral("2 cases découvertes"));
+        g.donneBilan(QStringLiteral("2 découvertes"));
         QCoreApplication::processEvents(); // the box's own event loop
         pendant = du(QAccessible::Focus).size();
     });
-    g.presseCellule(0, 0, Grille::Bouton::Gauche);
+    g.presseCellule(0, 0, BoutonCellule::Gauche);
     EXPECT_EQ(pendant, 0u);
+    EXPECT_TRUE(du(QAccessible::NameChanged).empty())
+        << "the cell pressed is told of once the press is over, not before the box";
     QAccessible::Id aucun = 0;
-    EXPECT_EQ(focusEntendus(aucun), QStringList{"aucune mine autour, 2 cases découvertes, ligne 1, colonne 1"});
+    EXPECT_EQ(focusEntendus(aucun), QStringList{"0, 2 découvertes"});
 }

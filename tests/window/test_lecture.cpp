@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board by ear beyond the cell under the keys: the keys that read
 // around it, the jumps to cells worth playing, the edge, the coordinates
-// turned off, a flag refused on a count, and the mines after a win.
+// turned off, presses that change nothing and why, and the mines after a
+// win.
 #include "tests/outils/PartieFixe.h"
 
 #include <QAccessible>
@@ -22,8 +23,8 @@ void PrintTo(const QString& texte, std::ostream* os)
 namespace {
 
 struct Lecture : PartieFixe {
-    QSignalSpy dits{&grille, &Grille::signalementDemande};
-    QSignalSpy annonces{&grille, &Grille::annonceDemandee};
+    QSignalSpy dits{&grille, &Grille::reponseDonnee};
+    QSignalSpy annonces{&grille, &Grille::bilanDonne};
 
     void touche(int key, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -50,12 +51,16 @@ TEST_F(Lecture, TheKeysReadAroundThePositionAndItsRowWithoutMovingIt)
     EXPECT_EQ(dernier(dits), "haut 1, 0, 0. gauche 2. droite 1. bas 2 couvertes, 1");
     touche(Qt::Key_L);
     EXPECT_EQ(dernier(dits), "couverte, 2, 1, 1, 0") << "two alike counts are shorter said twice";
+    EXPECT_EQ(dits.last()[1].toString(), "ligne 2") << "the row it reads";
     EXPECT_EQ(clavier(), std::make_pair(1, 2));
 
-    // In a corner the missing sides are the edge.
+    // In a corner each missing cell is the edge, a missing side in a word.
     grille.placeClavier(3, 4);
     touche(Qt::Key_V, Qt::ShiftModifier);
-    EXPECT_EQ(dernier(dits), "haut 1, 0. gauche 1. droite bord. bas bord");
+    EXPECT_EQ(dernier(dits), "haut 1, 0, bord. gauche 1. droite bord. bas bord");
+    grille.placeClavier(1, 0);
+    touche(Qt::Key_V);
+    EXPECT_EQ(dernier(dits), "haut bord, couverte, 1. gauche bord. droite 2. bas bord, 2 couvertes");
 }
 
 TEST_F(Lecture, AnArrowAgainstTheEdgeSaysSoAndOneInsideDoesNot)
@@ -79,6 +84,37 @@ TEST_F(Lecture, AnArrowAgainstTheEdgeSaysSoAndOneInsideDoesNot)
                                                       << clavier().second;
     }
     EXPECT_EQ(clavier(), std::make_pair(2, 2));
+}
+
+// What a press changed is said with the cell, and why when it changed
+// nothing: the space bar on a count or a flag is the mouse's left press,
+// which the game takes and which changes nothing there.
+TEST_F(Lecture, APressThatChangesNothingSaysWhy)
+{
+    plateau({"*..", "...", "..."});
+    annonces.clear();
+    gauche(1, 1);
+    EXPECT_TRUE(annonces.isEmpty()) << "one cell uncovered: the cell says it";
+    grille.placeClavier(1, 1);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(dernier(annonces), "déjà découverte");
+    droit(2, 2);
+    EXPECT_EQ(dernier(annonces), "0 mine restante");
+    grille.placeClavier(2, 2);
+    touche(Qt::Key_Return);
+    EXPECT_EQ(dernier(annonces), "à retirer d'abord");
+    EXPECT_EQ(grille.TextMatrix(2, 2), "$");
+    gauche(0, 2);
+    EXPECT_EQ(dernier(annonces), "6 découvertes, lignes 1 à 3, colonnes 1 à 3") << "the region, rows and columns";
+
+    // A finished board takes no press, and says so.
+    gauche(0, 0);
+    annonces.clear();
+    grille.placeClavier(1, 2);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(dernier(annonces), "partie terminée");
+    touche(Qt::Key_F);
+    EXPECT_EQ(dernier(annonces), "partie terminée");
 }
 
 TEST_F(Lecture, FOnAnUncoveredCountIsRefusedWhileTheRightButtonStillFlagsIt)
@@ -133,7 +169,9 @@ TEST_F(Lecture, CoordinatesTurnOffAndOnAndAWinsMinesAreMines)
     EXPECT_EQ(nom(0, 1), "couverte, ligne 1, colonne 2");
     touche(Qt::Key_P);
     EXPECT_EQ(dernier(dits), "coordonnées tues");
-    EXPECT_EQ(nom(0, 1), "couverte");
+    // Only a step to the next cell goes without its place (the grid
+    // accessible's tests): any other cell still says it.
+    EXPECT_EQ(nom(0, 1), "couverte, ligne 1, colonne 2");
     touche(Qt::Key_P);
     EXPECT_EQ(dernier(dits), "coordonnées dites");
     EXPECT_EQ(nom(0, 1), "couverte, ligne 1, colonne 2");
@@ -164,22 +202,27 @@ TEST_F(Lecture, EachBoxTellsAScreenReaderWhatItIsAbout)
 
     plateau({"*....", ".....", "....."});
     gauche(0, 1);
+    annonces.clear();
     gauche(2, 4);
-    EXPECT_EQ(description(), "Partie gagnée, 13 cases découvertes, lignes 1 à 3");
+    EXPECT_EQ(description(), "Partie gagnée, 13 découvertes, lignes 1 à 3, colonnes 1 à 5, depuis ligne 3, "
+                             "colonne 5");
+    EXPECT_TRUE(annonces.isEmpty()) << "said by the box, once, not again with the cell";
 
     plateau({"*.", ".."});
     gauche(0, 1);
     gauche(1, 0);
     gauche(1, 1);
-    EXPECT_EQ(description(), "Partie gagnée, 1 mine autour") << "one cell, said as it is heard";
+    EXPECT_EQ(description(), "Partie gagnée, 1, ligne 2, colonne 2") << "one cell, said as it is heard";
 
     plateau({"*.", ".."});
+    annonces.clear();
     droit(0, 0);
-    EXPECT_EQ(description(), "Partie gagnée, 0 mine restante") << "won by the flags";
+    EXPECT_EQ(description(), "Partie gagnée, drapeau, ligne 1, colonne 1") << "won by the flags";
+    EXPECT_TRUE(annonces.isEmpty());
 
     plateau({"*.", ".."});
     gauche(0, 0);
-    EXPECT_EQ(description(), "Partie perdue, mine");
+    EXPECT_EQ(description(), "Partie perdue, mine, ligne 1, colonne 1");
 
     fenetre.quit_Click();
     EXPECT_EQ(boite.appels.back().prompt, "Veux tu prendre la pillule bleue ?");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words a screen reader is given for the counters, a region and a new
-// board, in French with its singulars.
+// The words a screen reader is given for the counters, a place, a region, a
+// new board and the end of a game, in French with its singulars.
 #include "window/Paroles.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,29 @@ TEST(Paroles, ACountOfOneOrNoneTakesTheSingular)
         EXPECT_EQ(paroles::minesRestantes(n), QString::fromUtf8(dit));
     EXPECT_EQ(paroles::secondes(0), "0 seconde");
     EXPECT_EQ(paroles::secondes(157), "157 secondes");
-    EXPECT_EQ(paroles::casesDecouvertes(12, 1, 4), "12 cases découvertes, lignes 2 à 5");
-    EXPECT_EQ(paroles::casesDecouvertes(2, 0, 0), "2 cases découvertes, sur la ligne 1");
     EXPECT_EQ(paroles::nouveauPlateau(9, 9, 10), "nouveau plateau, 9 sur 9, 10 mines");
     EXPECT_EQ(paroles::nouveauPlateau(1, 30, 1), "nouveau plateau, 1 sur 30, 1 mine");
+}
+
+// A region by the rows and the columns it spans, one of each said as one.
+TEST(Paroles, ARegionIsSaidByItsRowsAndColumns)
+{
+    EXPECT_EQ(paroles::region(12, {1, 0, 4, 3}), "12 découvertes, lignes 2 à 5, colonnes 1 à 4");
+    EXPECT_EQ(paroles::region(3, {3, 1, 3, 3}), "3 découvertes, ligne 4, colonnes 2 à 4");
+    EXPECT_EQ(paroles::region(2, {0, 6, 1, 6}), "2 découvertes, lignes 1 à 2, colonne 7");
+    EXPECT_EQ(paroles::lieu(2, 3), "ligne 3, colonne 4");
+    EXPECT_EQ(paroles::lieu(2, 3, false, true), "colonne 4");
+    EXPECT_EQ(paroles::lieu(2, 3, true, false), "ligne 3");
+    EXPECT_EQ(paroles::lieu(2, 3, false, false), "");
+}
+
+// The end of a game: the result, what the last press did, where.
+TEST(Paroles, TheEndOfAGameSaysWhatThePressDidAndWhere)
+{
+    EXPECT_EQ(paroles::partiePerdue(4, 0), "Partie perdue, mine, ligne 5, colonne 1");
+    EXPECT_EQ(paroles::partieGagnee("2", false, 2, 3), "Partie gagnée, 2, ligne 3, colonne 4");
+    EXPECT_EQ(paroles::partieGagnee(paroles::region(12, {1, 0, 4, 3}), true, 2, 1),
+              "Partie gagnée, 12 découvertes, lignes 2 à 5, colonnes 1 à 4, depuis ligne 3, colonne 2");
 }
 
 // Cells read in a row: alike neighbours grouped, a count as its digit.
@@ -55,11 +74,22 @@ TEST(Paroles, CellsInARowAreSaidInRunsOfAlikeCells)
     EXPECT_EQ(dit.count(u','), 100);
 }
 
-TEST(Paroles, TheEightNeighboursInAFixedOrderWithTheEdgesSaid)
+// Every cell past the edge is said "bord", a whole side in one word: a
+// player by ear then knows which of the three above or below is which.
+TEST(Paroles, TheEightNeighboursInAFixedOrderWithEachEdgeSaid)
 {
-    const std::vector<QStringView> haut{u"", u"", u""}, bas{u"0", u"1"}, rien;
-    EXPECT_EQ(paroles::voisins({haut, u"1", u"$", bas}, false),
-              "haut 3 couvertes. gauche 1. droite drapeau. bas 0, 1");
-    EXPECT_EQ(paroles::voisins({rien, std::nullopt, u"2", bas}, false),
-              "haut bord. gauche bord. droite 2. bas 0, 1");
+    using R = paroles::Voisins::Rangee;
+    const std::optional<QStringView> bord;
+    const R couvertes{u"", u"", u""};
+    EXPECT_EQ(paroles::voisins({couvertes, u"1", u"$", R{u"0", u"1", u"1"}}, false),
+              "haut 3 couvertes. gauche 1. droite drapeau. bas 0, 1, 1");
+    // The top-left corner.
+    EXPECT_EQ(paroles::voisins({R{}, bord, u"2", R{bord, u"0", u"1"}}, false),
+              "haut bord. gauche bord. droite 2. bas bord, 0, 1");
+    // The right edge.
+    EXPECT_EQ(paroles::voisins({R{u"1", u"", bord}, u"#", bord, R{u"1", u"1", bord}}, true),
+              "haut 1, couverte, bord. gauche mine. droite bord. bas 1, 1, bord");
+    // A board one cell wide.
+    EXPECT_EQ(paroles::voisins({R{bord, u"1", bord}, bord, bord, R{}}, false),
+              "haut bord, 1, bord. gauche bord. droite bord. bas bord");
 }

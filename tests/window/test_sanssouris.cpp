@@ -100,11 +100,11 @@ TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     EXPECT_TRUE(minuterie.Enabled()) << "a key starts the clock as a press does";
 
     touche(Qt::Key_End);
-    QSignalSpy annonces(&grille, &Grille::annonceDemandee);
+    QSignalSpy annonces(&grille, &Grille::bilanDonne);
     touche(Qt::Key_Space);
     ASSERT_EQ(annonces.size(), 1);
-    EXPECT_EQ(annonces[0][0].toString(), "12 cases découvertes, lignes 1 à 4")
-        << "a region, said as one, with the rows to read";
+    EXPECT_EQ(annonces[0][0].toString(), "12 découvertes, lignes 1 à 4, colonnes 2 à 5")
+        << "a region, said as one, with the rows and columns to read";
     EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "|||1|0", "|||1|0"}));
     EXPECT_EQ(clavier(), std::make_pair(0, 4)) << "the keys stay on the cell pressed";
     EXPECT_NE(std::make_pair(grille.Row(), grille.Col()), clavier())
@@ -204,8 +204,8 @@ TEST_F(SansSourisAuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAnd
 TEST_F(SansSourisAuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersOnTheirKeyAndEachNewBoard)
 {
     plateau({"**.", "*.."});
-    QSignalSpy annonces(&grille, &Grille::annonceDemandee);
-    QSignalSpy signalements(&grille, &Grille::signalementDemande);
+    QSignalSpy annonces(&grille, &Grille::bilanDonne);
+    QSignalSpy signalements(&grille, &Grille::reponseDonnee);
     const auto dernier = [](QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last()[0].toString(); };
 
     touche(Qt::Key_F);
