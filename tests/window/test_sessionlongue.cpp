@@ -142,11 +142,6 @@ struct SessionLongue : ::testing::Test {
 
     Empreinte empreinte()
     {
-        // Qt converts and scales large images on its pool of threads, made
-        // as they are wanted and ended after half a minute idle: each holds
-        // its descriptors and its stack, as many as the machine has cores.
-        // Ended now, so that only what the game itself holds is counted.
-        QThreadPool::globalInstance()->waitForDone();
         Empreinte e;
         e.resident = resident();
         QList<QObject*> objets = fenetre.findChildren<QObject*>();
@@ -195,11 +190,18 @@ struct SessionLongue : ::testing::Test {
 
 TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
 {
+    // Qt converts and scales large images on its pool of threads, made as
+    // they are wanted, as many as the machine has cores, and ended after
+    // half a minute idle: each holds descriptors, its stack and, from the
+    // C library, a heap of its own that outlives it. How many there are at
+    // a count would go with the timing. One thread, made in the first round
+    // and kept, is counted in the reference like the rest.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #ifdef __GLIBC__
     // The C library gives a thread that finds the heap taken one of its own,
-    // two mappings kept until the program ends, up to eight per core: Qt's
-    // pool of threads would add them, more or fewer with the timing. With
-    // one heap for all, what is counted is what the game maps.
+    // two mappings kept until the program ends: with one heap for all, what
+    // is counted is what the game maps.
     mallopt(M_ARENA_MAX, 1);
 #endif
     fenetre.Form_Load();
