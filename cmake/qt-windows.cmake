@@ -31,6 +31,20 @@ foreach(fonction sql network dbus printsupport concurrent xml opengl vulkan jpeg
 endforeach()
 set(INPUT_opengl no CACHE STRING "")
 
+# Nor these widgets, dialogs and documents: a quarter of the build less,
+# which CI pays for at every run with no copy cached. The game's texts are
+# plain French, which needs no shaping engine (harfbuzz). Kept, though
+# unused, because 6.4 does not build without them: the XPM reader, which
+# drag and drop needs, and the input dialog, which the Windows style's own
+# code includes, and the item views, combo box and text edit it needs.
+foreach(fonction harfbuzz style_stylesheet graphicsview calendarwidget datetimeedit colordialog filedialog fontdialog
+        fontcombobox errormessage wizard mdiarea dockwidget toolbox lcdnumber dial keysequenceedit
+        splashscreen columnview datawidgetmapper undoview syntaxhighlighter textbrowser pdf textodfwriter
+        textmarkdownreader textmarkdownwriter movie systemtrayicon sessionmanager filesystemmodel
+        undocommand undostack undogroup imageformat_ppm imageformat_xbm)
+    set(FEATURE_${fonction} OFF CACHE BOOL "")
+endforeach()
+
 # Qt's second Windows platform plugin, drawing through Direct2D: the game
 # links the first. DirectWrite itself stays, for the fonts.
 set(FEATURE_direct2d1_1 OFF CACHE BOOL "")

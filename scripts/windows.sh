@@ -132,8 +132,8 @@ garde_licences() {
     mkdir -p "$licences/composants"
     cp "$sources/LICENSES/LGPL-3.0-only.txt" "$licences/"
     echo "paquet source qt6-base $(version_qt)" >"$licences/SOURCE"
-    for d in 3rdparty/blake2 3rdparty/double-conversion 3rdparty/easing 3rdparty/freetype 3rdparty/harfbuzz-ng \
-             3rdparty/icc 3rdparty/libpng 3rdparty/md4 3rdparty/md4c 3rdparty/md5 3rdparty/pcre2 \
+    for d in 3rdparty/blake2 3rdparty/double-conversion 3rdparty/easing 3rdparty/freetype \
+             3rdparty/icc 3rdparty/libpng 3rdparty/md4 3rdparty/md5 3rdparty/pcre2 \
              3rdparty/rfc6234 3rdparty/sha1 3rdparty/sha3 3rdparty/tinycbor 3rdparty/zlib \
              corelib/text corelib/tools gui/painting gui/text; do
         [ -d "$sources/src/$d" ] || continue
