@@ -11,6 +11,7 @@
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
 #include "bench/Accessibilite.h"
+#include "design/Plateau.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
@@ -203,8 +204,8 @@ void pressionSurUnCompte(benchmark::State& state, bool accessible)
     p.recouvre();
     Grille& g = *p.fenetre.grille;
     const int m = cote / 2;
-    const float x = float((m + 1) * twips::parCase + twips::parCase / 2);
-    const float y = float(m * twips::parCase + twips::parCase / 2);
+    const float x = float((m + 1) * plateau::coteCase + plateau::coteCase / 2);
+    const float y = float(m * plateau::coteCase + plateau::coteCase / 2);
     for (auto _ : state) {
         p.fenetre.grille_MouseDown(boutonGauche, 0, x, y);
         state.PauseTiming();

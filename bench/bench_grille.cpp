@@ -6,7 +6,7 @@
 #include "tests/outils/NiveauPerso.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
-#include "platform/grille/TaillePartie.h"
+#include "design/Plateau.h"
 #include "bench/Processus.h"
 #include "board/Module1.h"
 #include "window/TivD.h"
@@ -97,7 +97,7 @@ std::unique_ptr<Grille> grilleEcran(int n)
     g->setRows(n);
     g->setCols(n);
     g->Clear();
-    dimensionnePourPartie(*g);
+    plateau::dimensionnePourPartie(*g);
     // The view itself 1920 x 1080, scroll bars beside it.
     const QSize barres(g->verticalScrollBar()->sizeHint().width(),
                        g->horizontalScrollBar()->sizeHint().height());

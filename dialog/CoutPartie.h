@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/CoutRemplissage.h"
-#include "platform/grille/Grille.h"
+#include "platform/grille/TexteCellules.h"
 #include "board/Terrain.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 // grid's. The dialog refuses a board that asks for more than the machine
 // has left, and every new game checks it again before it builds anything.
 constexpr std::int64_t octetsParCasePartie =
-    Terrain::octetsParCase + octetsRemplissageParCase + Grille::octetsParCase;
+    Terrain::octetsParCase + octetsRemplissageParCase + TexteCellules::octetsParCase;
 
 // Whether a board of that many cells fits in what is left; when nobody can
 // tell what is left, it is tried.

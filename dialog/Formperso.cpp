@@ -6,7 +6,6 @@
 #include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/ecran/Ecran.h"
-#include "platform/grille/Grille.h"
 #include "assets/Images.h"
 #include "platform/ecran/TitreEntier.h"
 #include "platform/ecran/Twips.h"

@@ -6,7 +6,7 @@
 #include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/grille/Grille.h"
-#include "platform/grille/TaillePartie.h"
+#include "design/Plateau.h"
 #include "window/Paroles.h"
 
 #include <QAction>
@@ -99,7 +99,7 @@ TivD::Depart TivD::initt()
 
     // Rows, Cols and Clear, over the storage made above.
     grille->adopteCellules(std::move(partie->cellules));
-    dimensionnePourPartie(*grille);
+    plateau::dimensionnePourPartie(*grille);
 
     setHeight(grille->Height() + 3000.0f);
     setWidth(grille->Width() + 3400.0f);

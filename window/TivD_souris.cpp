@@ -3,6 +3,7 @@
 // A press on the board: the cell under the pointer, uncovering and the win
 // by uncovering, flags and the win by flags.
 #include "window/TivD.h"
+#include "design/Plateau.h"
 
 #include "platform/services/Conversions.h"
 #include "platform/grille/Grille.h"
@@ -20,10 +21,10 @@ const QString texteGagne = QStringLiteral("TU ES L'ELU !");
 
 void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
 {
-    std::int32_t row = twips::caseAuTwips(Y);
+    std::int32_t row = plateau::caseAuTwips(Y);
     if (!(row < grille->Rows() - 1))
         row = grille->Rows() - 1;
-    std::int32_t col = twips::caseAuTwips(X);
+    std::int32_t col = plateau::caseAuTwips(X);
     if (!(col < grille->Cols() - 1))
         col = grille->Cols() - 1;
 
@@ -33,9 +34,9 @@ void TivD::grille_MouseDown(int Button, int /*Shift*/, float X, float Y)
     if (!m_module.terrain.contient(row, col))
         return;
 
-    if (Button == int(Grille::Bouton::Gauche))
+    if (Button == int(BoutonCellule::Gauche))
         gauche(std::int16_t(row), std::int16_t(col));
-    else if (Button == int(Grille::Bouton::Droit))
+    else if (Button == int(BoutonCellule::Droit))
         droit(std::int16_t(row), std::int16_t(col));
 }
 

@@ -15,10 +15,6 @@ namespace twips {
 
 constexpr int parPixel = 15;
 
-// The side of a cell of the board's grid, across and down alike; a scroll
-// of the grid by one step moves it by one cell.
-constexpr int parCase = 250;
-
 // The pixel edge at a position given in twips: the first whole pixel whose
 // left (or top) side lies at or past it. Every edge is converted from its
 // own twips value, never by adding rounded widths, so that drawing and the
@@ -47,20 +43,6 @@ inline std::int64_t bordAppareil(std::int64_t t, double ratio)
     while (auPixelAppareil(d, ratio) < t)
         ++d;
     return d;
-}
-
-// The row or column of the game's board at a press's position in twips:
-// rounded half to even, then whole cells counted. Only a platform quirk
-// gives a negative position; it counts as the first cell. Far past the
-// board the index is capped before it could overflow, and the caller brings
-// it back to the last cell.
-inline std::int32_t caseAuTwips(float t)
-{
-    double d = t;
-    if (!(d > 0)) // also NaN
-        d = 0;
-    d = std::min(d, 2.0e9);
-    return static_cast<std::int32_t>(std::nearbyint(d)) / parCase;
 }
 
 // A length in twips as pixels, to the nearest pixel.

@@ -167,8 +167,7 @@ public:
     // Nothing while the grid takes no presses, as with the mouse, nor when
     // the description refuses such a press on what the cell shows; the
     // reason it gives is then said with the cell.
-    using Bouton = BoutonCellule;
-    void presseCellule(int row, int col, Bouton bouton);
+    void presseCellule(int row, int col, BoutonCellule bouton);
     // Whether a press's MouseDown handler is still running, perhaps waiting
     // in a message box it opened.
     bool pressionEnCours() const { return m_pressionEnCours; }

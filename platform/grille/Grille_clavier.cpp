@@ -89,7 +89,7 @@ void Grille::keyReleaseEvent(QKeyEvent* event)
         emit DemandeClavier(effet.demande);
     else
         presseCellule(effet.position.row, effet.position.col,
-                      effet.geste == clavier::Geste::Decouvre ? Bouton::Gauche : Bouton::Droit);
+                      effet.geste == clavier::Geste::Decouvre ? BoutonCellule::Gauche : BoutonCellule::Droit);
 }
 
 void Grille::focusInEvent(QFocusEvent* event)

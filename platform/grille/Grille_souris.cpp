@@ -69,7 +69,7 @@ void Grille::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-void Grille::presseCellule(int row, int col, Bouton bouton)
+void Grille::presseCellule(int row, int col, BoutonCellule bouton)
 {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;

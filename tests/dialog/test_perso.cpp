@@ -3,6 +3,7 @@
 // The custom level: its command, the dialog's defaults, what "Confirmer"
 // stores and what it refuses, and the dialog's look.
 #include "tests/fakes/JeuFactice.h"
+#include "design/Plateau.h"
 #include "dialog/Formperso.h"
 #include "assets/Images.h"
 #include "platform/grille/Grille.h"
@@ -521,9 +522,9 @@ TEST_F(Perso, LargestBoardStartsAndTheWindowStaysOnScreen)
     fenetre.move(libre.center());
     confirme("32767", "32767", "3");
     attendPartie(32767, 32767, 3);
-    EXPECT_EQ(fenetre.grille->Width(), 32768.0f * twips::parCase);
-    EXPECT_EQ(fenetre.Width(), 32768.0f * twips::parCase + 3400);
-    EXPECT_EQ(fenetre.Height(), 32768.0f * twips::parCase + 3000);
+    EXPECT_EQ(fenetre.grille->Width(), 32768.0f * plateau::coteCase);
+    EXPECT_EQ(fenetre.Width(), 32768.0f * plateau::coteCase + 3400);
+    EXPECT_EQ(fenetre.Height(), 32768.0f * plateau::coteCase + 3000);
     EXPECT_TRUE(libre.contains(fenetre.frameGeometry()))
         << "the window grows within the screen, scroll bars in reach";
     EXPECT_EQ(fenetre.frameGeometry().size(), libre.size());

@@ -31,5 +31,5 @@ struct JeuFacticeAvec {
 using JeuFactice = JeuFacticeAvec<>;
 
 // The buttons as grille_MouseDown takes them.
-constexpr int boutonGauche = int(Grille::Bouton::Gauche);
-constexpr int boutonDroit = int(Grille::Bouton::Droit);
+constexpr int boutonGauche = int(BoutonCellule::Gauche);
+constexpr int boutonDroit = int(BoutonCellule::Droit);

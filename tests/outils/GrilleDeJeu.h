@@ -4,7 +4,7 @@
 
 #include "platform/grille/DescriptionCellule.h"
 #include "platform/grille/Grille.h"
-#include "platform/grille/TaillePartie.h"
+#include "design/Plateau.h"
 #include "tests/fakes/DescriptionFactice.h"
 
 // Lives as long as the tests, longer than any grid that points to it.
@@ -19,6 +19,6 @@ inline void dimensionne(Grille& g, int rows, int cols, const DescriptionCellule&
     g.setRows(rows);
     g.setCols(cols);
     g.Clear();
-    dimensionnePourPartie(g);
+    plateau::dimensionnePourPartie(g);
     g.show();
 }

@@ -5,6 +5,7 @@
 // A window on a board drawn in the test: '*' is a mine, any other character
 // a cell without one. The game is started as usual and its board replaced.
 #include "platform/services/Conversions.h"
+#include "design/Plateau.h"
 #include "window/Cellules.h"
 #include "tests/fakes/JeuFactice.h"
 #include "board/GenerateurHorloge.h"
@@ -25,7 +26,7 @@
 struct PartieFixe : ::testing::Test, JeuFactice {
     Grille& grille = *fenetre.grille;
 
-    static constexpr float milieu = twips::parCase / 2; // twips to the centre of a cell
+    static constexpr float milieu = plateau::coteCase / 2; // twips to the centre of a cell
 
     void plateau(const std::vector<std::string>& lignes)
     {
@@ -59,8 +60,8 @@ struct PartieFixe : ::testing::Test, JeuFactice {
     // A press at the centre of a cell.
     void presse(int bouton, int row, int col)
     {
-        fenetre.grille_MouseDown(bouton, 0, float(col * twips::parCase) + milieu,
-                                 float(row * twips::parCase) + milieu);
+        fenetre.grille_MouseDown(bouton, 0, float(col * plateau::coteCase) + milieu,
+                                 float(row * plateau::coteCase) + milieu);
     }
     void gauche(int row, int col) { presse(1, row, col); }
     void droit(int row, int col) { presse(2, row, col); }

@@ -4,6 +4,7 @@
 // CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
 // once at 100 %, where every rule below must hold as well.
 #include "platform/grille/Grille.h"
+#include "design/Plateau.h"
 #include "tests/outils/GrilleDeJeu.h"
 #include "assets/Dessin.h"
 #include "assets/Images.h"
@@ -163,15 +164,15 @@ TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
         for (const int y : {cellule.top(), cellule.bottom()}) {
             for (int i = 0; i < int(colonnes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(origine.x() + i, y)));
-                ASSERT_EQ(twips::caseAuTwips(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
-                ASSERT_EQ(twips::caseAuTwips(ty), ligne) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(plateau::caseAuTwips(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(plateau::caseAuTwips(ty), ligne) << "device pixel " << i << " of row " << ligne;
             }
         }
         for (const int x : {cellule.left(), cellule.right()}) {
             for (int i = 0; i < int(lignes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(x, origine.y() + i)));
-                ASSERT_EQ(twips::caseAuTwips(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
-                ASSERT_EQ(twips::caseAuTwips(tx), colonne) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(plateau::caseAuTwips(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(plateau::caseAuTwips(tx), colonne) << "device pixel " << i << " of column " << colonne;
             }
         }
     }

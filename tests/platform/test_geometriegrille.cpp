@@ -5,6 +5,7 @@
 // 150 %, 175 % and 200 %, scrolled or not, with the view's corner on a device
 // pixel or between two, up to the last cell and past it.
 #include "platform/grille/GeometrieGrille.h"
+#include "design/Plateau.h"
 #include "platform/ecran/Twips.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace {
 // The pixels and twips worked out by hand below are those of a board's
 // cells of 250 twips: rows and columns start at pixels 0, 17, 34, 50, 67,
 // 84, 100, 117...
-static_assert(twips::parCase == 250);
+static_assert(plateau::coteCase == 250);
 
 // A board of rows x cols cells as a game sizes them, seen through a view.
 struct Plateau {
@@ -35,8 +36,8 @@ struct Plateau {
     GeometrieGrille geometrie() const& { return {lignes, colonnes, vue}; }
     GeometrieGrille geometrie() && = delete;
 
-    Axe lignes{twips::parCase};
-    Axe colonnes{twips::parCase};
+    Axe lignes{plateau::coteCase};
+    Axe colonnes{plateau::coteCase};
     GeometrieGrille::Vue vue;
 };
 
@@ -109,8 +110,8 @@ TEST(GeometrieGrille, EveryDevicePixelInViewBelongsToTheCellDrawnThereAndAPressT
                 << "device pixel " << d.x() << "," << d.y() << " in cell " << cellule->row << ","
                 << cellule->col;
             const GeometrieGrille::Twips t = g.twipsAu(milieuDuPixel(g, d));
-            ASSERT_EQ(t.x / twips::parCase, cellule->col) << "device pixel " << d.x() << "," << d.y();
-            ASSERT_EQ(t.y / twips::parCase, cellule->row) << "device pixel " << d.x() << "," << d.y();
+            ASSERT_EQ(t.x / plateau::coteCase, cellule->col) << "device pixel " << d.x() << "," << d.y();
+            ASSERT_EQ(t.y / plateau::coteCase, cellule->row) << "device pixel " << d.x() << "," << d.y();
             const GeometrieGrille::Cellule pressee = g.celluleAuTwips(t);
             ASSERT_EQ(pressee.row, cellule->row);
             ASSERT_EQ(pressee.col, cellule->col);
@@ -147,7 +148,7 @@ TEST(GeometrieGrille, CellsFollowEachOtherWithoutGapAndDifferByOneDevicePixelAtM
         }
         EXPECT_LE(plusGrande - plusPetite, 1);
         // A cell of 250 twips is 16 2/3 pixels.
-        EXPECT_NEAR(plusPetite, double(twips::parCase) / twips::parPixel * c.ratio, 1.0);
+        EXPECT_NEAR(plusPetite, double(plateau::coteCase) / twips::parPixel * c.ratio, 1.0);
     }
 }
 
@@ -229,7 +230,7 @@ TEST(GeometrieGrille, TheLastCellShowsInPartAndNothingLiesPastIt)
     EXPECT_FALSE(g.cellAt({117, 50}));
     EXPECT_FALSE(g.cellAt({50, 117}));
     const GeometrieGrille::Twips dehors = g.twipsAu(QPointF(150.5, 10.5));
-    EXPECT_GE(dehors.x, 7 * twips::parCase);
+    EXPECT_GE(dehors.x, 7 * plateau::coteCase);
     const GeometrieGrille::Cellule pressee = g.celluleAuTwips(dehors);
     EXPECT_EQ(pressee.row, 0);
     EXPECT_EQ(pressee.col, 6);

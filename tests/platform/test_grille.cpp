@@ -3,6 +3,7 @@
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
 #include "platform/grille/Grille.h"
+#include "design/Plateau.h"
 #include "tests/outils/GrilleDeJeu.h"
 #include "platform/ecoute/Ecoute.h"
 #include "platform/ecran/Twips.h"
@@ -131,8 +132,8 @@ TEST(Grille, SizesReadBackAsSet)
     dimensionne(g, 9, 9);
     EXPECT_EQ(g.Width(), 2500.0f);
     EXPECT_EQ(g.Height(), 2500.0f);
-    EXPECT_EQ(g.RowHeight(8), twips::parCase);
-    EXPECT_EQ(g.ColWidth(0), twips::parCase);
+    EXPECT_EQ(g.RowHeight(8), plateau::coteCase);
+    EXPECT_EQ(g.ColWidth(0), plateau::coteCase);
     EXPECT_EQ(g.size(), QSize(167, 167)) << "2500 twips at 15 twips a pixel";
 }
 
@@ -146,8 +147,8 @@ TEST(Grille, PressAtTheCentreOfEveryDrawnCellMapsToThatCell)
     for (int c = 0; c < 1000; ++c) {
         const QRect r = g.cellRect(1, c);
         const Press p = presse(g, r.center());
-        ASSERT_EQ(twips::caseAuTwips(p.x), c) << "column " << c;
-        ASSERT_EQ(twips::caseAuTwips(p.y), 1);
+        ASSERT_EQ(plateau::caseAuTwips(p.x), c) << "column " << c;
+        ASSERT_EQ(plateau::caseAuTwips(p.y), 1);
     }
 }
 
@@ -161,9 +162,9 @@ TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
         const auto cellule = g.cellAt(QPoint(x, 5));
         const Press p = presse(g, QPoint(x, 5));
         if (cellule) {
-            ASSERT_EQ(twips::caseAuTwips(p.x), cellule->col) << "pixel " << x;
+            ASSERT_EQ(plateau::caseAuTwips(p.x), cellule->col) << "pixel " << x;
         } else {
-            ASSERT_GE(twips::caseAuTwips(p.x), 40) << "pixel " << x << " lies right of the cells";
+            ASSERT_GE(plateau::caseAuTwips(p.x), 40) << "pixel " << x << " lies right of the cells";
         }
     }
 }
@@ -171,7 +172,7 @@ TEST(Grille, EveryPixelOfACellMapsToItAndTheStripToNone)
 TEST(Grille, AtEveryScreenRatioEachDevicePixelBelongsToTheCellDrawnThereAndCellsDifferByOneAtMost)
 {
     for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
-        Axe axe(twips::parCase);
+        Axe axe(plateau::coteCase);
         axe.redimensionne(26);
         for (int i = 0; i < 26; ++i) {
             // At a ratio of 1, the edges of today's drawing.
@@ -188,7 +189,7 @@ TEST(Grille, AtEveryScreenRatioEachDevicePixelBelongsToTheCellDrawnThereAndCells
             EXPECT_GE(d, axe.bordAppareil(*i, ratio));
             EXPECT_LT(d, axe.bordAppareil(*i + 1, ratio));
             // The game's own rule on the twips of the press.
-            EXPECT_EQ(twips::auPixelAppareil(d, ratio) / twips::parCase, *i)
+            EXPECT_EQ(twips::auPixelAppareil(d, ratio) / plateau::coteCase, *i)
                 << "ratio " << ratio << ", device pixel " << d;
         }
         EXPECT_FALSE(axe.indexAuPixelAppareil(axe.bordAppareil(26, ratio), ratio));
@@ -243,7 +244,7 @@ TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
     dimensionne(g, 2000, 3000);
     g.setPlaceMax(QSize(800, 600));
     EXPECT_EQ(g.size(), QSize(800, 600));
-    EXPECT_EQ(g.Width(), 3000.0f * twips::parCase + twips::parCase) << "the size set still reads back";
+    EXPECT_EQ(g.Width(), 3000.0f * plateau::coteCase + plateau::coteCase) << "the size set still reads back";
     ASSERT_GT(g.horizontalScrollBar()->maximum(), 0);
     ASSERT_GT(g.verticalScrollBar()->maximum(), 0);
 
@@ -251,8 +252,8 @@ TEST(Grille, LargerThanItsRoomItScrollsAndPressesKeepTheirCell)
     const QRect r = g.cellRect(1999, 2999);
     ASSERT_TRUE(g.viewport()->rect().contains(r)) << "the far corner can be reached";
     const Press p = presse(g, r.center());
-    EXPECT_EQ(twips::caseAuTwips(p.x), 2999);
-    EXPECT_EQ(twips::caseAuTwips(p.y), 1999);
+    EXPECT_EQ(plateau::caseAuTwips(p.x), 2999);
+    EXPECT_EQ(plateau::caseAuTwips(p.y), 1999);
 }
 
 TEST(Grille, PaintsEachPartInItsOwnColour)

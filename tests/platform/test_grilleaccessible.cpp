@@ -5,6 +5,7 @@
 // the keys with what a press changed and the part of its place the player
 // does not know, and the game's answers in place of the cell.
 #include "tests/outils/Activation.h"
+#include "design/Plateau.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
@@ -329,8 +330,8 @@ TEST(GrilleAccessible, CellActionsPressTheCellAsTheMouseWould)
         ASSERT_EQ(presses.size(), 1) << action.toStdString();
         const auto args = presses.takeFirst();
         EXPECT_EQ(args[0].toInt(), bouton);
-        EXPECT_EQ(twips::caseAuTwips(args[2].toFloat()), 100) << "column";
-        EXPECT_EQ(twips::caseAuTwips(args[3].toFloat()), 150) << "row";
+        EXPECT_EQ(plateau::caseAuTwips(args[2].toFloat()), 100) << "column";
+        EXPECT_EQ(plateau::caseAuTwips(args[3].toFloat()), 150) << "row";
     }
 
     actions->doAction("Ouvrir");

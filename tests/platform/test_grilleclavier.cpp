@@ -4,6 +4,7 @@
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
 #include "tests/outils/Activation.h"
+#include "design/Plateau.h"
 #include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
 #include "tests/outils/GrilleDeJeu.h"
@@ -48,7 +49,7 @@ struct GrilleClavier : ::testing::Test {
         if (presses.isEmpty())
             return std::nullopt;
         const auto a = presses.takeFirst();
-        return Presse{a[0].toInt(), twips::caseAuTwips(a[3].toFloat()), twips::caseAuTwips(a[2].toFloat())};
+        return Presse{a[0].toInt(), plateau::caseAuTwips(a[3].toFloat()), plateau::caseAuTwips(a[2].toFloat())};
     }
     std::pair<int, int> position() const { return {g.ligneClavier(), g.colonneClavier()}; }
 };
@@ -140,8 +141,8 @@ TEST_F(GrilleClavier, APressIsMadeWhenItsKeyComesUp)
         ASSERT_EQ(presses.size(), 1) << "key " << std::hex << key;
         const auto a = presses.takeFirst();
         EXPECT_EQ(a[0].toInt(), key == Qt::Key_F ? 2 : 1);
-        EXPECT_EQ(twips::caseAuTwips(a[3].toFloat()), 2);
-        EXPECT_EQ(twips::caseAuTwips(a[2].toFloat()), 1) << "where the key went down";
+        EXPECT_EQ(plateau::caseAuTwips(a[3].toFloat()), 2);
+        EXPECT_EQ(plateau::caseAuTwips(a[2].toFloat()), 1) << "where the key went down";
         QTest::keyRelease(&g, Qt::Key(key));
         EXPECT_TRUE(presses.isEmpty()) << "once";
     }
@@ -219,7 +220,7 @@ TEST_F(GrilleClavier, AGridThatTakesNoPressesStillMovesTheKeys)
     }
     // Its actions from a screen reader press nothing either.
     QSignalSpy presses(&g, &Grille::MouseDown);
-    g.presseCellule(3, 3, Grille::Bouton::Gauche);
+    g.presseCellule(3, 3, BoutonCellule::Gauche);
     EXPECT_TRUE(presses.isEmpty());
 
     g.setAccepteLesPressions(true);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three fixed levels and quitting.
 #include "platform/grille/Grille.h"
+#include "design/Plateau.h"
 #include "platform/ecran/Twips.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/PartieFixe.h"
@@ -96,8 +97,8 @@ TEST_F(Niveaux, EachCommandLeavesOnlyItsOwnMarkWhicheverWasChecked)
             EXPECT_EQ(fenetre.grille->Rows(), c.rows);
             EXPECT_EQ(fenetre.grille->Cols(), c.cols);
             EXPECT_EQ(fenetre.nbmine->text(), c.mines);
-            EXPECT_EQ(fenetre.Width(), float(c.cols * twips::parCase) + 3650.0f);
-            EXPECT_EQ(fenetre.Height(), float(c.rows * twips::parCase) + 3250.0f);
+            EXPECT_EQ(fenetre.Width(), float(c.cols * plateau::coteCase) + 3650.0f);
+            EXPECT_EQ(fenetre.Height(), float(c.rows * plateau::coteCase) + 3250.0f);
         }
     }
 }

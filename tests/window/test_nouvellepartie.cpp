@@ -3,6 +3,7 @@
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
 #include "tests/fakes/JeuFactice.h"
+#include "design/Plateau.h"
 #include "tests/outils/PartieFixe.h"
 #include "board/GenerateurHorloge.h"
 #include "platform/grille/Grille.h"
@@ -94,8 +95,8 @@ TEST_F(NouvellePartie, GeometryFollowsTheBoardBothWays)
     fenetre.initt();
     EXPECT_EQ(fenetre.grille->Rows(), 26);
     EXPECT_EQ(fenetre.grille->Cols(), 16);
-    EXPECT_EQ(fenetre.Width(), 16 * twips::parCase + 3650.0f);
-    EXPECT_EQ(fenetre.Height(), 26 * twips::parCase + 3250.0f);
+    EXPECT_EQ(fenetre.Width(), 16 * plateau::coteCase + 3650.0f);
+    EXPECT_EQ(fenetre.Height(), 26 * plateau::coteCase + 3250.0f);
     EXPECT_EQ(fenetre.nbmine->text(), "99");
 
     coche(true, false, false, false);
@@ -103,8 +104,8 @@ TEST_F(NouvellePartie, GeometryFollowsTheBoardBothWays)
     EXPECT_EQ(fenetre.Width(), 5900.0f);
     EXPECT_EQ(fenetre.Height(), 5500.0f);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(fenetre.grille->RowHeight(i), twips::parCase);
-        EXPECT_EQ(fenetre.grille->ColWidth(i), twips::parCase);
+        EXPECT_EQ(fenetre.grille->RowHeight(i), plateau::coteCase);
+        EXPECT_EQ(fenetre.grille->ColWidth(i), plateau::coteCase);
     }
 }
 
@@ -189,6 +190,6 @@ TEST_F(NouvellePartie, CustomLevelWithFallBacks)
     EXPECT_EQ(fenetre.grille->Rows(), 40);
     EXPECT_EQ(fenetre.grille->Cols(), 3);
     EXPECT_EQ(fenetre.nbmine->text(), "10");
-    EXPECT_EQ(fenetre.Width(), 3 * twips::parCase + 3650.0f);
-    EXPECT_EQ(fenetre.Height(), 40 * twips::parCase + 3250.0f);
+    EXPECT_EQ(fenetre.Width(), 3 * plateau::coteCase + 3650.0f);
+    EXPECT_EQ(fenetre.Height(), 40 * plateau::coteCase + 3250.0f);
 }

@@ -4,6 +4,7 @@
 // the board or at impossible positions, events while a message box waits,
 // a new game asked for from inside that wait, and odd window sizes.
 #include "tests/outils/PartieFixe.h"
+#include "design/Plateau.h"
 #include "window/Cellules.h"
 #include "platform/ecran/Twips.h"
 
@@ -89,13 +90,13 @@ TEST_F(Robustesse, NewGameFromInsideTheLossMessageIsNotMarkedByTheOldOne)
 TEST_F(Robustesse, NewGameFromInsideTheWinMessageIsNotMarkedByTheOldOne)
 {
     plateau({"*.", ".."});
-    fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, milieu);
-    fenetre.grille_MouseDown(boutonGauche, 0, milieu, twips::parCase + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, plateau::coteCase + milieu, milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, milieu, plateau::coteCase + milieu);
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         fenetre.nvelle_Click();
     };
-    fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, twips::parCase + milieu);
+    fenetre.grille_MouseDown(boutonGauche, 0, plateau::coteCase + milieu, plateau::coteCase + milieu);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt, "TU ES L'ELU !");
     EXPECT_TRUE(grille.accepteLesPressions());
@@ -128,8 +129,8 @@ TEST_F(Robustesse, PressesAndTicksWhileAMessageWaits)
     boite.pendant = [this](const QString&) {
         boite.pendant = nullptr;
         minuterie.tic();
-        fenetre.grille_MouseDown(boutonGauche, 0, twips::parCase + milieu, milieu);
-        fenetre.grille_MouseDown(boutonDroit, 0, twips::parCase + milieu, twips::parCase + milieu);
+        fenetre.grille_MouseDown(boutonGauche, 0, plateau::coteCase + milieu, milieu);
+        fenetre.grille_MouseDown(boutonDroit, 0, plateau::coteCase + milieu, plateau::coteCase + milieu);
         fenetre.grille_MouseDown(4, 0, 0, 0);
     };
     fenetre.grille_MouseDown(boutonDroit, 0, 500 + milieu, 500 + milieu);
@@ -146,7 +147,7 @@ TEST_F(Robustesse, TinyAndHugeWindowSizesKeepTheGame)
         QApplication::processEvents();
         fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     }
-    EXPECT_EQ(fenetre.Width(), 3 * twips::parCase + 3650.0f) << "resizing by hand leaves the game's size alone";
+    EXPECT_EQ(fenetre.Width(), 3 * plateau::coteCase + 3650.0f) << "resizing by hand leaves the game's size alone";
     EXPECT_EQ(grille.pos(), QPoint(0, 120)) << "nothing moves";
     fenetre.grille_MouseDown(boutonGauche, 0, milieu, milieu);
     EXPECT_EQ(grille.TextMatrix(0, 0), "1");

@@ -5,6 +5,7 @@
 // time the game in progress must stay exactly as it was, and the player is
 // told once.
 #include "dialog/CoutPartie.h"
+#include "design/Plateau.h"
 #include "dialog/Formperso.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "platform/grille/Grille.h"
@@ -90,8 +91,8 @@ struct SansMemoire : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     }
     void presse(int bouton, std::pair<int, int> cellule)
     {
-        fenetre.grille_MouseDown(bouton, 0, float(cellule.second * twips::parCase + twips::parCase / 2),
-                                 float(cellule.first * twips::parCase + twips::parCase / 2));
+        fenetre.grille_MouseDown(bouton, 0, float(cellule.second * plateau::coteCase + plateau::coteCase / 2),
+                                 float(cellule.first * plateau::coteCase + plateau::coteCase / 2));
     }
 };
 
