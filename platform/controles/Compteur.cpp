@@ -14,9 +14,12 @@ Compteur::Compteur(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void Compteur::setText(const QString& texte)
+void Compteur::paintEvent(QPaintEvent* event)
 {
-    QLabel::setText(texte);
+    QLabel::paintEvent(event);
+    if (text() == m_texteDit)
+        return;
+    m_texteDit = text();
     // A screen reader says the focused object again whenever its name
     // changes: a player who stays on the clock would hear every second.
     // It is told of the new name once the focus has left.
