@@ -12,8 +12,19 @@ for i in $(seq 10); do
     debut=$(date +%s%N)
     "$exe" &
     pid=$!
-    # xdotool's own --sync waits half a second between looks: poll closer.
+    # xdotool's own --sync waits half a second between looks: poll closer,
+    # for ten seconds at most.
+    limite=$(($(date +%s) + 10))
     until xdotool search --onlyvisible --name '^Vesk Ombrel Demineur$' >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "the game ended before it showed its window" >&2
+            exit 1
+        fi
+        if [ "$(date +%s)" -ge "$limite" ]; then
+            echo "no window of the game within ten seconds" >&2
+            kill "$pid"
+            exit 1
+        fi
         sleep 0.005
     done
     fin=$(date +%s%N)

@@ -10,7 +10,12 @@ cd "$(dirname "$0")/.."
 dossier="${1:-build}"
 
 (cd "$dossier" && rm -f ./*.deb && cpack -G DEB)
-paquet=$(ls "$dossier"/*.deb)
+paquets=("$dossier"/*.deb)
+if [ ${#paquets[@]} -ne 1 ] || [ ! -f "${paquets[0]}" ]; then
+    echo "cpack was to make one package in $dossier, and made: ${paquets[*]}" >&2
+    exit 1
+fi
+paquet="${paquets[0]}"
 
 echo "== lintian =="
 # Informational tags are shown but do not fail the check.

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private desktop: an X server, a session bus, the
 # accessibility bus and a window manager, all stopped again afterwards.
-# Exits 77 (skipped) when no X server can be started here.
-set -u
+# Exits 77 (skipped) when no X server can be started here, 1 when the rest
+# of the desktop does not start within five seconds.
+set -eu
 
 for outil in Xvfb dbus-daemon openbox xdotool xprop; do
     if ! command -v "$outil" >/dev/null; then
@@ -17,9 +18,21 @@ dossier=$(mktemp -d /tmp/vod-e2e.XXXXXX)
 chmod 700 "$dossier"
 pids=()
 nettoie() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
     rm -rf "$dossier"
+}
+# Waits up to five seconds for a command to succeed; says what failed.
+attend() {
+    local quoi="$1"
+    shift
+    local _
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "the private desktop did not start: no $quoi within five seconds" >&2
+    exit 1
 }
 trap nettoie EXIT
 
@@ -42,24 +55,24 @@ export DISPLAY=":$(cat "$dossier/display")"
 export XDG_RUNTIME_DIR="$dossier/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-read -r adresse pid_bus < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | paste -sd' ')
+read -r adresse pid_bus < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | paste -sd' ') || true
+if [ -z "${adresse:-}" ] || [ -z "${pid_bus:-}" ]; then
+    echo "the private desktop did not start: no session bus" >&2
+    exit 1
+fi
 export DBUS_SESSION_BUS_ADDRESS="$adresse"
 pids+=("$pid_bus")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
+attend "accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+attend "window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
+# The command's own status, whatever it is: the desktop stops with it.
+set +e
 "$@"
