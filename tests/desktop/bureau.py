@@ -28,7 +28,41 @@ def bord(t):
 
 
 class Echec(Exception):
-    pass
+    """What the player found wrong: the test fails, saying it."""
+
+
+class Saute(Exception):
+    """What this machine lacks for the test to be played: it is skipped,
+    saying so."""
+
+
+# What stops a test besides what it checks: a program that would not
+# start, a command that failed or did not answer in time. The test fails
+# with it as with a wrong answer.
+PANNES = (Echec, OSError, subprocess.CalledProcessError, subprocess.TimeoutExpired)
+
+
+def execute(corps, diagnostic=None):
+    """Every desktop test's runner: plays corps() and turns how it ended into
+    the test's exit status and last line. 0, "1 passed, 0 failed", when it
+    returns; 77, "SKIP:" and why, when it raises Saute; 1, "FAILED:" and why,
+    on any of PANNES, once diagnostic(), if given, has printed what it can of
+    the state things were in."""
+    try:
+        corps()
+    except Saute as e:
+        print("SKIP:", e)
+        return 77
+    except PANNES as e:
+        if diagnostic:
+            try:
+                diagnostic()
+            except Exception as autre:  # a diagnosis must not hide the failure
+                print("no diagnosis: %s" % autre)
+        print("FAILED:", e)
+        return 1
+    print("1 passed, 0 failed")
+    return 0
 
 
 # A cell's name says its state in words and its place: "drapeau, ligne 3,
@@ -81,14 +115,10 @@ def attend(quoi, description, delai=10.0, pas=0.05):
 
 
 def alt(lettre):
-    """Alt and a letter, the Alt held a moment first: a key Orca is slow to
-    pass on reaches the window late, while the letter's shortcut acts at
-    once, and an Alt arriving after the letter looks like Alt alone, which
-    closes the menu the letter opened."""
-    subprocess.run(["xdotool", "keydown", "alt"], check=True)
-    time.sleep(0.3)
-    subprocess.run(["xdotool", "key", lettre], check=True)
-    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    """Alt and a letter, as quickly as a player types them: with Orca, the
+    Alt reaches the game after the menu its letter opened, and the game
+    keeps it from closing that menu."""
+    subprocess.run(["xdotool", "key", "alt+" + lettre], check=True)
 
 
 def pixels_ecran():
@@ -418,27 +448,19 @@ def verifie(condition, message):
 
 
 def joue(jeu, scenario, photo):
-    """Plays the scenario on the game and ends it; returns the test's exit
-    status, with a screenshot named `photo` when it fails."""
-    try:
-        scenario(jeu)
-    except Echec as e:
+    """Plays the scenario on the game through execute and ends it; returns
+    the test's exit status, with a screenshot named `photo` when it fails."""
+    def diagnostic():
         jeu.photo(photo)
-        print("FAILED:", e)
         if jeu.processus.poll() is not None:
             print("the game ended with status", jeu.processus.returncode)
         else:
             # Where things were, to tell a missed click from a game that
             # did not answer.
-            try:
-                print("window: X server %s, accessibility bus %s; pointer %s" %
-                      (jeu.place_x(), jeu.b.etendue(jeu.fenetre),
-                       sortie("xdotool", "getmouselocation").strip()))
-            except Exception as autre:  # a diagnosis must not hide the failure
-                print("window: unknown (%s)" % autre)
-        return 1
+            print("window: X server %s, accessibility bus %s; pointer %s" %
+                  (jeu.place_x(), jeu.b.etendue(jeu.fenetre), sortie("xdotool", "getmouselocation").strip()))
+    try:
+        return execute(lambda: scenario(jeu), diagnostic)
     finally:
         if jeu.processus.poll() is None:
             jeu.processus.kill()
-    print("1 passed, 0 failed")
-    return 0

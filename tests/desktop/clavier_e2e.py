@@ -26,7 +26,8 @@ import time
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec, attend, verifie
 from cellules import COUVERTE, DRAPEAU, MINE, MINE_CACHEE, SENS
-from lecteur import cellule_dite, cellule_dite_avec, cellule_re, principal
+from lecteur import PLATEAU_NEUF, cellule_dite, cellule_dite_avec, cellule_re, plateau_neuf, principal, \
+    taille_dite_une_fois
 from lecteur_ecran import COUPURE
 
 
@@ -115,16 +116,8 @@ class Clavier:
     def menu(self, ouvre, item, nom):
         """A menu item by its access keys: Alt and the menu's letter, then,
         once the menu shows, the item's letter."""
-        for essai in range(3):
-            self.alt(ouvre.split("+")[1])
-            try:
-                attend(lambda: self.jeu._item_visible(nom), "the menu item " + nom, 3)
-                break
-            except Echec:
-                # A key lost while the window was taking the focus back.
-                self.touche("Escape")
-        else:
-            raise Echec("Alt did not open the menu of " + nom)
+        self.alt(ouvre.split("+")[1])
+        attend(lambda: self.jeu._item_visible(nom), "the menu item " + nom + " to show after " + ouvre, 3)
         self.touche(item)
 
     def nouvelle_partie(self, lignes, colonnes, entree):
@@ -135,8 +128,8 @@ class Clavier:
         attend(lambda: self.jeu.dimensions() == (lignes, colonnes), "the %d by %d board" % (lignes, colonnes))
         attend(lambda: all(t == "" for ligne in self.jeu.textes() for t in ligne), "a covered board")
         attend(lambda: self.cellule_focalisee() == (0, 0), "the keys on the top-left cell")
-        dit = self.lecteur.entend_cellule(0, 0, "couverte", r"nouveau plateau, %d sur %d, \d+ mines?" % (lignes, colonnes),
-                                          "the top-left cell of the new board, with the board's size")
+        dit = self.lecteur.entend(PLATEAU_NEUF.pattern, "the top-left cell of the new board, with the board's size")
+        verifie(plateau_neuf(dit[-1])[:2] == (lignes, colonnes), "the new board heard as %r" % dit[-1])
         verifie(taille_dite_une_fois(dit), "the new board's size said once: %s" % " | ".join(dit))
 
     def boite_entendue(self, nom, valeur):
@@ -182,19 +175,13 @@ class Clavier:
         self.nouvelle_partie(lignes, colonnes, entree)
 
 
-def taille_dite_une_fois(dit):
-    """Whether the board's size is said once in dit, by the game, and not
-    by the screen reader's own words for a table."""
-    return sum(bool(re.search(r"\d+ sur \d+|\brows?\b|\bcolumns?\b", t)) for t in dit) == 1
-
-
 def debut(k):
     jeu = k.jeu
     verifie(k.cellule_focalisee() == (0, 0), "the board has the focus when the game starts, on its first cell")
     # At start the screen reader arrives after the game: the first cell
     # with the board's size and mines, the size said once.
-    dit = k.lecteur.entend(r"^" + cellule_re(0, 0, "couverte", r"nouveau plateau, 9 sur 9, 10 mines"),
-                           "the first cell at start, with the board")
+    dit = k.lecteur.entend(PLATEAU_NEUF.pattern, "the first cell at start, with the board")
+    verifie(plateau_neuf(dit[-1]) == (9, 9, 10), "the game starts on Facile: %r" % dit[-1])
     verifie(taille_dite_une_fois(dit), "the screen reader says the board's size once: %s" % " | ".join(dit))
     verifie(jeu.grille().name == "Plateau", "the board is named Plateau")
     verifie(jeu.etiquette_a(240).name == "Mines restantes : 10", "the mine counter is named Mines restantes : 10")
@@ -266,9 +253,9 @@ def horloge(k):
     for nom in (r"Mines restantes : 10\b", r"Temps : \d+"):
         k.touche("Tab")
         k.lecteur.entend("^" + nom, nom)
-    avant = k.jeu.timerr()
-    time.sleep(2.5)
-    verifie(k.jeu.timerr() != avant, "the clock went on")
+    avant = int(k.jeu.timerr())
+    attend(lambda: int(k.jeu.timerr()) >= avant + 2, "two ticks of the clock", 5)
+    verifie(True, "the clock went on")
     redit = [t for t in k.lecteur.dites() if t.startswith("Temps")]
     verifie(not redit, "the clock is not read again at each tick while it has the focus (%r)" % redit)
     k.touche("Tab")

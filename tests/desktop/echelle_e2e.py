@@ -21,7 +21,7 @@ import os
 import subprocess
 import sys
 
-from bureau import TITRE_BOITE, Echec, Jeu, attend, attend_ecran, bord, fenetre_visible, sortie, verifie
+from bureau import TITRE_BOITE, Echec, execute, Jeu, attend, attend_ecran, bord, fenetre_visible, sortie, verifie
 from cellules import DRAPEAU
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -324,14 +324,11 @@ def main():
     p.add_argument("--photos", default="")
     p.add_argument("--echelles", default="1,1.25,1.5,2")
     args = p.parse_args()
-    try:
+
+    def corps():
         for echelle in args.echelles.split(","):
             a_l_echelle(args.exe, args.photos, echelle)
-    except Echec as e:
-        print("FAILED:", e)
-        return 1
-    print("1 passed, 0 failed")
-    return 0
+    return execute(corps)
 
 
 if __name__ == "__main__":

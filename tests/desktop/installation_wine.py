@@ -19,7 +19,7 @@ import shutil
 import subprocess
 import sys
 
-from bureau import TITRE, Echec, attend, attend_ecran, fenetre_visible, verifie
+from bureau import TITRE, Echec, execute, attend, attend_ecran, fenetre_visible, verifie
 from wine_e2e import Wine, touches
 
 CLE = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VeskOmbrelDemineur"
@@ -129,24 +129,22 @@ def main():
     p.add_argument("--prefixe", required=True)
     p.add_argument("--photos", default="")
     args = p.parse_args()
-    if not os.path.isfile(args.installeur):
-        print("FAILED: no installer at %s: cmake --build build-windows --target paquets_windows" % args.installeur)
-        return 1
     # A prefix of its own, made anew: what the installer leaves is what
     # differs from a fresh Windows.
     prefixe = args.prefixe + "-installation"
     shutil.rmtree(prefixe, ignore_errors=True)
     wine = Wine(prefixe)
-    try:
+
+    def corps():
+        if not os.path.isfile(args.installeur):
+            raise Echec("no installer at %s: cmake --build build-windows --target paquets_windows" %
+                        args.installeur)
         wine.prepare()
         scenario(wine, args.installeur, args.photos)
-    except Echec as e:
-        print("FAILED:", e)
-        return 1
+    try:
+        return execute(corps)
     finally:
         wine.arrete()
-    print("1 passed, 0 failed")
-    return 0
 
 
 if __name__ == "__main__":

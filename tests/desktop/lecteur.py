@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import time
 
-from bureau import Echec, Jeu, attend, termine
+from bureau import Echec, Jeu, Saute, attend, execute, termine
 from cellules import MOTS, TEXTE_DES_MOTS
 from lecteur_ecran import COUPURE
 
@@ -37,6 +37,24 @@ def cellule_re(r, c, mots=MOTS, autre=None, ligne=True, colonne=True):
     milieu = "" if autre is None else ", (?:%s)" % autre
     place = (", ligne %d" % (r + 1) if ligne else "") + (", colonne %d" % (c + 1) if colonne else "")
     return r"(?:%s)%s%s\.?" % (mots, milieu, place)
+
+
+# A new board as its top-left cell says it: covered, the board's rows,
+# columns and mines, and the whole place, the board being new.
+PLATEAU_NEUF = re.compile(r"couverte, nouveau plateau, (\d+) sur (\d+), (\d+) mines?, ligne 1, colonne 1\.?")
+
+
+def plateau_neuf(parole):
+    """(rows, columns, mines) of an utterance that says a new board on its
+    top-left cell; None for anything else."""
+    m = PLATEAU_NEUF.fullmatch(parole)
+    return tuple(map(int, m.groups())) if m else None
+
+
+def taille_dite_une_fois(dit):
+    """Whether the board's size is said once in what was heard, by the game,
+    and not also by the screen reader's own words for a table."""
+    return sum(bool(re.search(r"\d+ sur \d+|\brows?\b|\bcolumns?\b", t)) for t in dit) == 1
 
 
 def cellule_dite_avec(parole, lieu):
@@ -197,52 +215,53 @@ def principal(photo, scenario, bilan=None):
     line; Orca and the game started, the game given the keyboard and the
     mouse kept away; scenario(jeu, lecteur) played, then the game's error
     output found clean; bilan(), if given, printed whatever happened; both
-    ended. Returns the exit status: 77 without Orca, 1 on a failure, with a
-    screenshot named photo."""
+    ended. Returns the exit status as execute does: 77 without Orca, 1 on a
+    failure, with a screenshot named photo."""
     if importlib.util.find_spec("orca") is None:
-        print("SKIP: the Orca screen reader is not installed (scripts/paquets.sh lists it)")
-        return 77
+        return execute(lambda: _sans_orca())
     p = argparse.ArgumentParser()
     p.add_argument("exe")
     p.add_argument("--photos", default="")
     p.add_argument("--journal", default="", help="keep Orca's whole debug log here")
     args = p.parse_args()
     lecteur = Lecteur(args.journal or None)
-    jeu = None
+    jeu = [None]
     erreurs = os.path.join(lecteur.dossier, "jeu.err")
-    try:
+
+    def corps():
         with open(erreurs, "w") as sortie:
-            jeu = Jeu(args.exe, args.photos, erreurs=sortie)
+            jeu[0] = Jeu(args.exe, args.photos, erreurs=sortie)
 
         def pas_de_souris(*_):
             raise Echec("this test plays without the mouse")
-        jeu.b.clic = pas_de_souris
-        subprocess.run(["xdotool", "windowfocus", "--sync", jeu.id_x], check=True)
-        scenario(jeu, lecteur)
+        jeu[0].b.clic = pas_de_souris
+        subprocess.run(["xdotool", "windowfocus", "--sync", jeu[0].id_x], check=True)
+        try:
+            scenario(jeu[0], lecteur)
+        finally:
+            if bilan:
+                bilan()
         lignes = sortie_erreur(erreurs)
         if lignes:
             raise Echec("the game wrote %d line(s) on its error output, the first ones: %r" %
                         (len(lignes), lignes[:5]))
         print("ok - nothing on the game's error output")
-    except (Echec, OSError, subprocess.CalledProcessError) as e:
-        # A game that does not start, or a key that cannot be sent, fails
-        # the test as a wrong answer does.
-        if jeu:
-            jeu.photo(photo)
-        if bilan:
-            bilan()
-        print("FAILED:", e)
-        if jeu and jeu.processus.poll() is not None:
-            print("the game ended with status", jeu.processus.returncode)
+
+    def diagnostic():
+        if jeu[0]:
+            jeu[0].photo(photo)
+            if jeu[0].processus.poll() is not None:
+                print("the game ended with status", jeu[0].processus.returncode)
         if os.path.exists(erreurs):
             print("-- the game's error output --")
             print(open(erreurs, encoding="utf-8", errors="replace").read()[-3000:])
-        return 1
+    try:
+        return execute(corps, diagnostic)
     finally:
-        if jeu and jeu.processus.poll() is None:
-            jeu.processus.kill()
+        if jeu[0] and jeu[0].processus.poll() is None:
+            jeu[0].processus.kill()
         lecteur.arrete()
-    if bilan:
-        bilan()
-    print("1 passed, 0 failed")
-    return 0
+
+
+def _sans_orca():
+    raise Saute("the Orca screen reader is not installed (scripts/paquets.sh lists it)")

@@ -32,7 +32,6 @@ all.
 
 Run inside session.sh, which provides DISPLAY and the buses."""
 
-import itertools
 import re
 import subprocess
 import sys
@@ -40,8 +39,9 @@ import time
 
 import bureau
 from bureau import GAGNE, PERDU, TITRE_BOITE, Echec
+from deduction import CHIFFRES, Carte, distance, nom
 from cellules import COUVERTE, MINE, MINE_CACHEE, MOTS, TEXTE_DES_MOTS
-from lecteur import Lecteur, cellule_dite, cellule_dite_avec, cellule_re, principal
+from lecteur import PLATEAU_NEUF, Lecteur, cellule_dite_avec, plateau_neuf, principal, taille_dite_une_fois
 from lecteur_ecran import COUPURE
 
 DUREE_MAX = 12 * 60
@@ -50,7 +50,6 @@ PARTIES_MAX = 40
 DELAI_PAROLE = 5.0
 # What comes right after a cell, if anything, comes within this.
 DELAI_SUITE = 0.4
-CHIFFRES = tuple("012345678")
 ISSUES = {"gagne": "won", "perdu": "lost"}
 # Facile wins played, for the keys and words a win costs.
 GAINS_FACILES = 3
@@ -156,143 +155,6 @@ def cases_dites(t, ligne, ligne_dite):
                 return None
             cases += [texte] * n
     return cases
-
-
-def nom(case):
-    """A cell as the game names it, rows and columns from 1."""
-    return "L%dC%d" % (case[0] + 1, case[1] + 1)
-
-
-def distance(a, b):
-    """Arrow presses from one cell to another."""
-    return abs(a[0] - b[0]) + abs(a[1] - b[1])
-
-
-class Carte:
-    """The board as the player has heard it. Each cell: "" covered (or not
-    heard since the press that opened it), "0" to "8" open, "#" a mine shown
-    once the game is won. Beside it, the mines deduced so far."""
-
-    def __init__(self, lignes, colonnes, mines):
-        self.lignes, self.colonnes, self.mines = lignes, colonnes, mines
-        self.etat = {(r, c): "" for r in range(lignes) for c in range(colonnes)}
-        self.minees = set()
-        self.decouvertes = 0
-
-    def cible(self):
-        """Cells uncovered when the game is won."""
-        return self.lignes * self.colonnes - self.mines
-
-    def voisins(self, case):
-        r, c = case
-        return [(r + i, c + j) for i in (-1, 0, 1) for j in (-1, 0, 1)
-                if (i or j) and 0 <= r + i < self.lignes and 0 <= c + j < self.colonnes]
-
-    def inconnues(self):
-        """Covered cells not known to hold a mine."""
-        return {p for p, t in self.etat.items() if t == "" and p not in self.minees}
-
-    def contraintes(self, surs):
-        """Per open number: its covered neighbours still in doubt, and how
-        many mines they hold."""
-        resultat = []
-        for p, t in self.etat.items():
-            if t not in CHIFFRES:
-                continue
-            voisins = self.voisins(p)
-            doute = frozenset(v for v in voisins if self.etat[v] == "" and v not in self.minees | surs)
-            manque = int(t) - sum(v in self.minees for v in voisins)
-            if manque < 0 or manque > len(doute):
-                raise Echec("the numbers heard do not add up: %s says %s mines around, where %d are known "
-                            "and %d covered cells are in doubt\n%s" %
-                            (nom(p), t, int(t) - manque, len(doute), self.dessin()))
-            if doute:
-                resultat.append((doute, manque))
-        return resultat
-
-    def deduit(self):
-        """The covered cells that cannot hold a mine; the mines that follow
-        are added to those known. Sound rules only: a number with all its
-        mines known clears its other neighbours, one missing as many mines as
-        covered neighbours has them all, and the same between two numbers
-        when one's doubtful cells lie among the other's."""
-        surs = set()
-        while True:
-            avant = (len(surs), len(self.minees))
-            contraintes = self.contraintes(surs)
-            for cases, manque in contraintes:
-                self._regle(cases, manque, surs)
-            for (a, na), (b, nb) in itertools.permutations(contraintes, 2):
-                if a < b:
-                    self._regle(b - a, nb - na, surs)
-            if len(self.minees) == self.mines:
-                surs |= self.inconnues()
-            if surs & self.minees:
-                raise Echec("the numbers heard make %s both safe and a mine\n%s" %
-                            (", ".join(map(nom, surs & self.minees)), self.dessin()))
-            if (len(surs), len(self.minees)) == avant:
-                return surs - self.minees
-
-    def _regle(self, cases, manque, surs):
-        if manque < 0 or manque > len(cases):
-            raise Echec("the numbers heard contradict each other around %s\n%s" %
-                        (", ".join(map(nom, sorted(cases))), self.dessin()))
-        if manque == 0:
-            surs |= cases
-        elif manque == len(cases):
-            self.minees |= cases
-
-    def risques(self):
-        """A rough chance of a mine for each cell in doubt: the worst its
-        numbers give, or the mines left spread evenly where no number
-        touches it."""
-        doute = self.inconnues()
-        risque = dict.fromkeys(doute, (self.mines - len(self.minees)) / len(doute))
-        touchees = set()
-        for cases, manque in self.contraintes(set()):
-            for p in cases:
-                part = manque / len(cases)
-                risque[p] = part if p not in touchees else max(risque[p], part)
-                touchees.add(p)
-        return risque
-
-    def choix(self, ici):
-        """The next cell to press, whether it is known safe, and its risk:
-        the nearest safe cell, else the least risky, the one with fewest
-        neighbours first, as the likeliest to have no mine around and so
-        open a region."""
-        surs = self.deduit()
-        if surs:
-            return min(surs, key=lambda p: (distance(ici, p), p)), True, 0.0
-        risque = self.risques()
-        case = min(risque, key=lambda p: (round(risque[p], 3), len(self.voisins(p)), distance(ici, p), p))
-        return case, False, risque[case]
-
-    def sauts(self, ici):
-        """Where the jump keys land from ici, as (key, cell): either end of
-        the row and of the board, the next and previous covered cell, and
-        the next and previous covered cell beside an open count, in reading
-        order, coming round; ici itself never."""
-        r = ici[0]
-        bouts = [("Home", (r, 0)), ("End", (r, self.colonnes - 1)), ("ctrl+Home", (0, 0)),
-                 ("ctrl+End", (self.lignes - 1, self.colonnes - 1))]
-        ordre = sorted(self.etat)
-        couvertes = [p for p in ordre if self.etat[p] == ""]
-        frontiere = [p for p in couvertes if any(self.etat[v] in CHIFFRES for v in self.voisins(p))]
-        resultat = []
-        for touches, cases in ((("n", "shift+n"), couvertes), (("s", "shift+s"), frontiere)):
-            autres = [p for p in cases if p != ici]
-            if autres:
-                resultat.append((touches[0], next((p for p in autres if p > ici), autres[0])))
-                resultat.append((touches[1], next((p for p in reversed(autres) if p < ici), autres[-1])))
-        return resultat + [(touche, p) for touche, p in bouts if p != ici]
-
-    def dessin(self):
-        """The board as known: digits open, * a mine deduced, . covered."""
-        return "\n".join("      " + "".join("*" if (r, c) in self.minees and self.etat[(r, c)] == ""
-                                              else self.etat[(r, c)] or "."
-                                              for c in range(self.colonnes))
-                         for r in range(self.lignes))
 
 
 class Joueur:
@@ -449,16 +311,8 @@ class Joueur:
     def menu(self, lettre, premier, item):
         """A menu item by its access keys, once Orca says the menu's first
         item."""
-        for essai in range(3):
-            self.alt(lettre)
-            try:
-                self.oreille.attend(premier, "the first item of the menu", 3)
-                break
-            except Echec as e:
-                print("   Alt+%s opened no menu (%s); again" % (lettre.upper(), e))
-                self.touche("Escape")
-        else:
-            raise Echec("Alt+%s did not open its menu" % lettre.upper())
+        self.alt(lettre)
+        self.oreille.attend(premier, "the first item of the menu after Alt+%s" % lettre.upper(), 3)
         self.touche(item)
 
     def ferme_boite(self, case):
@@ -476,15 +330,14 @@ class Joueur:
         """Hears a new board on its top-left cell, its size and its mines
         said once with it; returns them."""
         dit = self.oreille.attend(r"nouveau plateau", "a new board")
-        r, c, texte, reste = self.cellule(dit[-1], (0, 0), (True, True)) or (None, None, None, dit[-1])
-        m = re.fullmatch(r"nouveau plateau, (\d+) sur (\d+), (\d+) mines?", reste)
-        if (r, c, texte) != (0, 0, "") or m is None:
+        plateau = plateau_neuf(dit[-1])
+        if plateau is None:
             raise Echec("a new board heard as %r, not its covered top-left cell, its size and mines" % dit[-1])
-        if any(re.search(r"\brows?\b|\bcolumns?\b", t) for t in dit):
+        if not taille_dite_une_fois(dit):
             raise Echec("the new board's size said twice: %r" % dit)
         self.ici = (0, 0)
         self.ligne_entendue = True
-        return tuple(map(int, m.groups()))
+        return plateau
 
     def mines_restantes(self):
         """The mines left, as C says them."""
@@ -528,10 +381,8 @@ class Joueur:
     def premier_plateau(self):
         """The board the game starts on, as Orca says it at start: Facile,
         the keys on its top-left cell."""
-        dit = self.oreille.attend(r"^" + cellule_re(0, 0, "couverte", r"nouveau plateau, .+") + "$",
-                                  "the first cell at start, with the board", 15)
-        m = re.search(r"nouveau plateau, (\d+) sur (\d+), (\d+) mines?", dit[-1])
-        if m is None or tuple(map(int, m.groups())) != (9, 9, 10):
+        dit = self.oreille.attend(PLATEAU_NEUF.pattern, "the first cell at start, with the board", 15)
+        if plateau_neuf(dit[-1]) != (9, 9, 10):
             raise Echec("the game started on %r, not Facile" % dit)
         self.ici = (0, 0)
         return Carte(9, 9, 10)

@@ -16,7 +16,7 @@ import importlib.util
 import subprocess
 import sys
 
-from bureau import Bureau, Echec, attend, verifie
+from bureau import Bureau, Echec, execute, attend, verifie
 from cellules import SENS
 from lecteur import Lecteur, cellule_dite_avec
 
@@ -60,7 +60,8 @@ def main():
     avec_orca = importlib.util.find_spec("orca") is not None
     lecteur = Lecteur() if avec_orca else None
     vitrine = subprocess.Popen([args.exe])
-    try:
+
+    def corps():
         b = Bureau()
         fenetre = attend(lambda: next(b.fenetres({b.at.ROLE_FRAME}, "Vitrine des cellules"), None), "the grid's window")
         grille = attend(lambda: b.cherche(fenetre, b.plateau()), "the grid")
@@ -71,15 +72,12 @@ def main():
             par_orca(lecteur, id_x)
         else:
             print("Orca is not installed: its part is left out")
-    except Echec as e:
-        print("FAILED:", e)
-        return 1
+    try:
+        return execute(corps)
     finally:
         vitrine.kill()
         if lecteur:
             lecteur.arrete()
-    print("1 passed, 0 failed")
-    return 0
 
 
 if __name__ == "__main__":

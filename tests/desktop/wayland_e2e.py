@@ -21,7 +21,7 @@ import subprocess
 import sys
 import tempfile
 
-from bureau import (QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, attend, attend_ecran, pixels_ecran, place_fenetre_x,
+from bureau import (QUITTER, TITRE, TITRE_BOITE, Bureau, Echec, Saute, execute, attend, attend_ecran, pixels_ecran, place_fenetre_x,
                     termine, texte_de_cellule, verifie)
 from cellules import DRAPEAU
 from echelle_e2e import VERT, Mesure, Photo
@@ -415,25 +415,24 @@ def main():
     p.add_argument("--photos", default="")
     p.add_argument("--echelles", default="1,2")
     args = p.parse_args()
-    if shutil.which("weston") is None or not plugin_wayland():
-        print("SKIP: weston or Qt's Wayland plugin is not installed")
-        return 77
     dossier = tempfile.mkdtemp(prefix="vod-wayland-")
-    try:
+
+    def corps():
+        if shutil.which("weston") is None or not plugin_wayland():
+            raise Saute("weston or Qt's Wayland plugin is not installed")
         for echelle in args.echelles.split(","):
             scenario(args.exe, args.photos, dossier, int(echelle))
-    except Echec as e:
-        print("FAILED:", e)
+
+    def diagnostic():
         for nom in ("weston.log", "jeu.err"):
             chemin = os.path.join(dossier, nom)
             if os.path.exists(chemin):
                 print("--", nom, "--")
                 print(open(chemin).read()[-2000:])
-        return 1
+    try:
+        return execute(corps, diagnostic)
     finally:
         shutil.rmtree(dossier, ignore_errors=True)
-    print("1 passed, 0 failed")
-    return 0
 
 
 if __name__ == "__main__":

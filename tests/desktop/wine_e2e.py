@@ -27,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from bureau import (GAGNE, PERDU, QUITTER, TITRE, TITRE_BOITE, TWIPS, Bureau, Echec, attend, attend_ecran,
+from bureau import (GAGNE, PERDU, QUITTER, TITRE, TITRE_BOITE, TWIPS, Bureau, Echec, Saute, execute, attend, attend_ecran,
                     fenetre_visible, pixels_ecran, place_fenetre_x, verifie)
 from echelle_e2e import CELLULE, Mesure, Photo
 
@@ -351,10 +351,14 @@ def a_96_dpi(partie):
         verifie(sum(1 for ligne in encres for e in ligne if e) > 1, "the end of the game shows the mines")
         if couvertes:
             Bureau.clic(*partie.centre(*couvertes[0]))
-        # What is checked is that nothing changes: longer than a tick of
-        # the clock, and than the game takes to draw a press.
-        time.sleep(1.5)
-        partie.regarde()
+        # What is checked is that nothing changes: the screen is looked at
+        # over longer than a tick of the clock, and than the game takes to
+        # draw a press, and must stay as it was all along.
+        fin_des_regards = time.monotonic() + 1.5
+        while time.monotonic() < fin_des_regards:
+            partie.regarde()
+            if partie.horloge() != fin or partie.encres(9, 9) != encres:
+                break
         verifie(partie.horloge() == fin, "the clock stops at the loss")
         verifie(partie.encres(9, 9) == encres, "the finished board takes no more presses")
         partie.photo("05-fin")
@@ -456,30 +460,30 @@ def main():
     p.add_argument("--photos", default="photos-wine")
     p.add_argument("--dpi", default="96,120,144")
     args = p.parse_args()
-    for outil in ("xclip", "import", WINE):
-        if not shutil.which(outil):
-            print("SKIP: %s is missing" % outil)
-            return 77
     wine = Wine(args.prefixe)
-    partie = None
-    try:
+    partie = [None]
+
+    def corps():
+        for outil in ("xclip", "import", WINE):
+            if not shutil.which(outil):
+                raise Saute("%s is missing" % outil)
         wine.prepare()
         for dpi in (int(d) for d in args.dpi.split(",")):
             wine.dpi(dpi)
-            partie = Partie(wine, args.exe, args.photos, dpi)
-            (a_96_dpi if dpi == 96 else a_l_echelle)(partie)
-            partie = None
-    except Echec as e:
-        if partie is not None:
-            partie.photo("echec")
-        print("FAILED:", e)
-        return 1
+            partie[0] = Partie(wine, args.exe, args.photos, dpi)
+            (a_96_dpi if dpi == 96 else a_l_echelle)(partie[0])
+            partie[0].processus.kill()
+            partie[0] = None
+
+    def diagnostic():
+        if partie[0] is not None:
+            partie[0].photo("echec")
+    try:
+        return execute(corps, diagnostic)
     finally:
-        if partie is not None and partie.processus.poll() is None:
-            partie.processus.kill()
+        if partie[0] is not None and partie[0].processus.poll() is None:
+            partie[0].processus.kill()
         wine.arrete()
-    print("1 passed, 0 failed")
-    return 0
 
 
 if __name__ == "__main__":
