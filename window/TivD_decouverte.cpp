@@ -72,14 +72,14 @@ void TivD::remplit(int row, int col)
             return;
         nbdecouvertes = avant + decouvertes;
         grille->cellulesEcrites({0, 0, grille->Rows() - 1, grille->Cols() - 1},
-                                Grille::Annonce::Silence);
+                                Grille::Avis::Silence);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         depuisRespiration.start();
     };
     const Remplissage::Bilan bilan = Remplissage(terrain, affichage).depuis(row, col, respire);
     nbdecouvertes = avant + bilan.decouvertes;
     m_regionOuverte = bilan.zone;
-    grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
+    grille->cellulesEcrites(bilan.zone, Grille::Avis::AuxAuditeurs);
     grille->setRow(derniere.row);
     grille->setCol(derniere.col);
 }
@@ -115,7 +115,7 @@ void TivD::affichgrille()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             depuisRespiration.start();
         });
-        grille->cellulesEcrites(bilan.zone, Grille::Annonce::AuxAuditeurs);
+        grille->cellulesEcrites(bilan.zone, Grille::Avis::AuxAuditeurs);
         // Going cell by cell ends on the last one.
         if (terrain.cellCount() > 0) {
             grille->setRow(terrain.UBound1());

@@ -72,7 +72,7 @@ void Grille::Clear()
     emit cellulesRemplacees();
 }
 
-void Grille::cellulesEcrites(const PlageCellules& zone, Annonce annonce)
+void Grille::cellulesEcrites(const PlageCellules& zone, Avis avis)
 {
     if (zone.vide())
         return;
@@ -82,7 +82,7 @@ void Grille::cellulesEcrites(const PlageCellules& zone, Annonce annonce)
     else if (!montree.vide())
         viewport()->update(
             cellRect(montree.ligne0, montree.colonne0).united(cellRect(montree.ligne1, montree.colonne1)));
-    if (annonce == Annonce::AuxAuditeurs)
+    if (avis == Avis::AuxAuditeurs)
         emit cellulesChangees(zone);
 }
 

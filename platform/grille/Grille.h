@@ -87,10 +87,10 @@ public:
     std::uint8_t* codesCellules() { return m_textes.codes(); }
     std::uint8_t codeDe(const QString& texte) { return m_textes.code(texte); }
     static constexpr std::uint8_t codeReserve = TexteCellules::codeReserve;
-    enum class Annonce { Silence, AuxAuditeurs };
+    enum class Avis { Silence, AuxAuditeurs };
     // Repaints what of the zone is in view; with AuxAuditeurs, listeners
     // hear of it once, as one change of the whole zone.
-    void cellulesEcrites(const PlageCellules& zone, Annonce annonce);
+    void cellulesEcrites(const PlageCellules& zone, Avis avis);
 
     // Every cell's text becomes "".
     void Clear();

@@ -160,16 +160,6 @@ class Lecteur:
         print("   heard:", " | ".join(dit))
         return dit
 
-    def entend_cellule(self, r, c, mots, annonce, description, delai=5.0):
-        """Waits until the screen reader says cell (r, c) with its words and
-        an announcement (both regular expressions), and its whole place, in
-        one utterance; returns everything said up to it."""
-        dit = self.entend(r", (?:%s), ligne \d+, colonne \d+\.?$" % annonce, description, delai)
-        if re.fullmatch(cellule_re(r, c, mots, annonce), dit[-1]):
-            return dit
-        raise Echec("the screen reader said %s, but not with cell (%d, %d): %r" %
-                    (description, r, c, dit))
-
     def jusqu_au_silence(self, silence=0.5, delai=10.0, coupures=False):
         """Everything said since the last mark, once the screen reader has
         been quiet for a while; with coupures, COUPURE where speech was cut

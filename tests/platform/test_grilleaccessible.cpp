@@ -565,6 +565,33 @@ TEST_F(GrilleAccessibleLecteurEcran, AMoveSaysThePartOfThePlaceThatChanged)
     EXPECT_EQ(entend(), QStringList{"couverte, ligne 1, colonne 2"});
 }
 
+// What the last press changed goes with its board: the new board's cell
+// at the same place is heard without it, even while the board waits for
+// the focus to say its new size, a menu or a box still having it.
+TEST_F(GrilleAccessibleLecteurEcran, ANewBoardKeepsNothingOfTheLastPress)
+{
+    Grille g;
+    dimensionneDuJeu(g, 9, 9);
+    QAccessibleTableInterface* t = joueSur(g, 0, 0);
+    QAccessible::Id dernier = 0;
+    focusEntendus(dernier);
+    QObject::connect(&g, &Grille::MouseDown, [&] {
+        ecrit(g, 0, 0, "0");
+        g.donneBilan(QStringLiteral("12 découvertes"));
+    });
+    g.presseCellule(0, 0, BoutonCellule::Gauche);
+    EXPECT_EQ(focusEntendus(dernier), QStringList{"0, 12 découvertes"});
+
+    g.clearFocus();
+    for (const auto& [nom, remplace] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"Clear", [&] { g.Clear(); }},
+             {"a new size", [&] { dimensionneDuJeu(g, 9, 9); }},
+             {"new cells", [&] { g.adopteCellules(g.prepareCellules(9, 9)); }}}) {
+        remplace();
+        EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), "couverte, ligne 1, colonne 1") << nom;
+    }
+}
+
 TEST_F(GrilleAccessibleLecteurEcran, TheCellAPressReplacedIsNamelessAndKeptAWhile)
 {
     // A reader still on the old object when the new one is heard must not

@@ -70,6 +70,33 @@ TEST_F(GrilleClavier, ANewBoardStartsTheKeysOnTheTopLeftCell)
     EXPECT_EQ(position(), std::make_pair(0, 0));
 }
 
+// A grid made smaller by its row or column count keeps the keys on the
+// nearest cell that is left: a position past the grid would be the cell a
+// key presses, a repaint draws and a screen reader is told is focused.
+TEST_F(GrilleClavier, AGridMadeSmallerKeepsTheKeysOnIt)
+{
+    const struct {
+        int rows;
+        int cols;
+        std::pair<int, int> apres;
+    } cas[] = {
+        {3, 5, {2, 4}}, // fewer rows
+        {7, 2, {6, 1}}, // fewer columns
+        {1, 1, {0, 0}}, // one cell
+        {7, 5, {6, 4}}, // the same size
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols);
+        dimensionne(g, 7, 5);
+        g.placeClavier(6, 4);
+        g.setRows(c.rows);
+        g.setCols(c.cols);
+        EXPECT_EQ(position(), c.apres);
+        EXPECT_EQ(touche(Qt::Key_Space), (Presse{1, c.apres.first, c.apres.second})) << "a key presses a cell left";
+        EXPECT_EQ(position(), c.apres);
+    }
+}
+
 TEST_F(GrilleClavier, KeysMoveThePositionAndPressTheCellThereAsTheMouseWould)
 {
     g.setRow(6);

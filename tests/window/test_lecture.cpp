@@ -24,7 +24,7 @@ namespace {
 
 struct Lecture : PartieFixe {
     QSignalSpy dits{&grille, &Grille::reponseDonnee};
-    QSignalSpy annonces{&grille, &Grille::bilanDonne};
+    QSignalSpy bilans{&grille, &Grille::bilanDonne};
 
     void touche(int key, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -92,29 +92,29 @@ TEST_F(Lecture, AnArrowAgainstTheEdgeSaysSoAndOneInsideDoesNot)
 TEST_F(Lecture, APressThatChangesNothingSaysWhy)
 {
     plateau({"*..", "...", "..."});
-    annonces.clear();
+    bilans.clear();
     gauche(1, 1);
-    EXPECT_TRUE(annonces.isEmpty()) << "one cell uncovered: the cell says it";
+    EXPECT_TRUE(bilans.isEmpty()) << "one cell uncovered: the cell says it";
     grille.placeClavier(1, 1);
     touche(Qt::Key_Space);
-    EXPECT_EQ(dernier(annonces), "déjà découverte");
+    EXPECT_EQ(dernier(bilans), "déjà découverte");
     droit(2, 2);
-    EXPECT_EQ(dernier(annonces), "0 mine restante");
+    EXPECT_EQ(dernier(bilans), "0 mine restante");
     grille.placeClavier(2, 2);
     touche(Qt::Key_Return);
-    EXPECT_EQ(dernier(annonces), "à retirer d'abord");
+    EXPECT_EQ(dernier(bilans), "à retirer d'abord");
     EXPECT_EQ(grille.TextMatrix(2, 2), "$");
     gauche(0, 2);
-    EXPECT_EQ(dernier(annonces), "6 découvertes, lignes 1 à 3, colonnes 1 à 3") << "the region, rows and columns";
+    EXPECT_EQ(dernier(bilans), "6 découvertes, lignes 1 à 3, colonnes 1 à 3") << "the region, rows and columns";
 
     // A finished board takes no press, and says so.
     gauche(0, 0);
-    annonces.clear();
+    bilans.clear();
     grille.placeClavier(1, 2);
     touche(Qt::Key_Space);
-    EXPECT_EQ(dernier(annonces), "partie terminée");
+    EXPECT_EQ(dernier(bilans), "partie terminée");
     touche(Qt::Key_F);
-    EXPECT_EQ(dernier(annonces), "partie terminée");
+    EXPECT_EQ(dernier(bilans), "partie terminée");
 }
 
 TEST_F(Lecture, FOnAnUncoveredCountIsRefusedWhileTheRightButtonStillFlagsIt)
@@ -125,15 +125,15 @@ TEST_F(Lecture, FOnAnUncoveredCountIsRefusedWhileTheRightButtonStillFlagsIt)
     touche(Qt::Key_F);
     EXPECT_EQ(grille.TextMatrix(1, 1), "1");
     EXPECT_EQ(fenetre.nbmine->text(), "1");
-    EXPECT_EQ(dernier(annonces), "déjà découverte");
+    EXPECT_EQ(dernier(bilans), "déjà découverte");
 
     // The same through a screen reader's action.
-    annonces.clear();
+    bilans.clear();
     auto* cellule = QAccessible::queryAccessibleInterface(&grille)->tableInterface()->cellAt(1, 1);
     cellule->actionInterface()->doAction(QStringLiteral("Drapeau"));
     QCoreApplication::processEvents();
     EXPECT_EQ(grille.TextMatrix(1, 1), "1");
-    EXPECT_EQ(dernier(annonces), "déjà découverte");
+    EXPECT_EQ(dernier(bilans), "déjà découverte");
 
     // F on a covered cell flags it, and the mouse flags even a count.
     grille.placeClavier(2, 2);
@@ -202,11 +202,11 @@ TEST_F(Lecture, EachBoxTellsAScreenReaderWhatItIsAbout)
 
     plateau({"*....", ".....", "....."});
     gauche(0, 1);
-    annonces.clear();
+    bilans.clear();
     gauche(2, 4);
     EXPECT_EQ(description(), "Partie gagnée, 13 découvertes, lignes 1 à 3, colonnes 1 à 5, depuis ligne 3, "
                              "colonne 5");
-    EXPECT_TRUE(annonces.isEmpty()) << "said by the box, once, not again with the cell";
+    EXPECT_TRUE(bilans.isEmpty()) << "said by the box, once, not again with the cell";
 
     plateau({"*.", ".."});
     gauche(0, 1);
@@ -215,10 +215,10 @@ TEST_F(Lecture, EachBoxTellsAScreenReaderWhatItIsAbout)
     EXPECT_EQ(description(), "Partie gagnée, 1, ligne 2, colonne 2") << "one cell, said as it is heard";
 
     plateau({"*.", ".."});
-    annonces.clear();
+    bilans.clear();
     droit(0, 0);
     EXPECT_EQ(description(), "Partie gagnée, drapeau, ligne 1, colonne 1") << "won by the flags";
-    EXPECT_TRUE(annonces.isEmpty());
+    EXPECT_TRUE(bilans.isEmpty());
 
     plateau({"*.", ".."});
     gauche(0, 0);

@@ -100,10 +100,10 @@ TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     EXPECT_TRUE(minuterie.Enabled()) << "a key starts the clock as a press does";
 
     touche(Qt::Key_End);
-    QSignalSpy annonces(&grille, &Grille::bilanDonne);
+    QSignalSpy bilans(&grille, &Grille::bilanDonne);
     touche(Qt::Key_Space);
-    ASSERT_EQ(annonces.size(), 1);
-    EXPECT_EQ(annonces[0][0].toString(), "12 découvertes, lignes 1 à 4, colonnes 2 à 5")
+    ASSERT_EQ(bilans.size(), 1);
+    EXPECT_EQ(bilans[0][0].toString(), "12 découvertes, lignes 1 à 4, colonnes 2 à 5")
         << "a region, said as one, with the rows and columns to read";
     EXPECT_EQ(textes(), (std::vector<std::string>{"$|1|0|0|0", "|2|1|1|0", "|||1|0", "|||1|0"}));
     EXPECT_EQ(clavier(), std::make_pair(0, 4)) << "the keys stay on the cell pressed";
@@ -115,7 +115,7 @@ TEST_F(SansSourisAuClavier, KeysPlayAGameThroughTheMousesOwnPress)
     touche(Qt::Key_Left);
     touche(Qt::Key_Left);
     touche(Qt::Key_Space);
-    EXPECT_EQ(annonces.size(), 1) << "one cell says its own state";
+    EXPECT_EQ(bilans.size(), 1) << "one cell says its own state";
     EXPECT_EQ(messages(), std::vector<QString>{"THE OMBREL HAS YOU..."});
     EXPECT_EQ(grille.TextMatrix(2, 2), "@");
     EXPECT_FALSE(grille.accepteLesPressions());
@@ -204,14 +204,14 @@ TEST_F(SansSourisAuClavier, AFinishedBoardLargerThanTheViewCanStillBeScrolledAnd
 TEST_F(SansSourisAuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersOnTheirKeyAndEachNewBoard)
 {
     plateau({"**.", "*.."});
-    QSignalSpy annonces(&grille, &Grille::bilanDonne);
+    QSignalSpy bilans(&grille, &Grille::bilanDonne);
     QSignalSpy signalements(&grille, &Grille::reponseDonnee);
     const auto dernier = [](QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last()[0].toString(); };
 
     touche(Qt::Key_F);
-    EXPECT_EQ(dernier(annonces), "2 mines restantes");
+    EXPECT_EQ(dernier(bilans), "2 mines restantes");
     touche(Qt::Key_F);
-    EXPECT_EQ(dernier(annonces), "3 mines restantes");
+    EXPECT_EQ(dernier(bilans), "3 mines restantes");
 
     const auto position = clavier();
     touche(Qt::Key_C);
@@ -225,5 +225,5 @@ TEST_F(SansSourisAuClavier, AScreenReaderHearsTheMinesLeftAtEachFlagTheCountersO
 
     module.persomines = 3;
     fenetre.nvelle_Click();
-    EXPECT_EQ(dernier(annonces), "nouveau plateau, 2 sur 3, 3 mines") << "the size, rows first, and the mines";
+    EXPECT_EQ(dernier(bilans), "nouveau plateau, 2 sur 3, 3 mines") << "the size, rows first, and the mines";
 }
