@@ -98,28 +98,15 @@ void verifieRemplissage(Etat& e, int row, int col, std::size_t pile)
 
 void verifieMarques(Etat& e)
 {
-    std::vector<std::uint8_t> attendu = e.codes;
-    std::int64_t changees = 0;
-    for (int r = 0; r < e.rows(); ++r)
-        for (int c = 0; c < e.cols(); ++c) {
-            std::uint8_t& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
-            const bool mine = e.terrain(r, c) == Terrain::mine;
-            if (v == 0 && mine) {
-                v = mineCachee;
-                ++changees;
-            } else if (v == drapeau && !mine) {
-                v = drapeauFaux;
-                ++changees;
-            }
-        }
+    const MarquesAttendues attendu = marquesFin(e);
     const std::vector<std::uint8_t> avant = e.codes;
     const auto donnees = [&] { return etatLisible(e, avant, "at the end of the game"); };
     const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, affichageDe(e.codes));
-    if (e.codes != attendu)
+    if (e.codes != attendu.codes)
         faute("the end marks a covered mine and a flag without a mine, and nothing else", donnees());
-    if (bilan.changees != changees)
-        faute("the end counts the cells it marks",
-              donnees() + "counted " + std::to_string(bilan.changees) + ", marked " + std::to_string(changees));
+    if (bilan.changees != attendu.changees)
+        faute("the end counts the cells it marks", donnees() + "counted " + std::to_string(bilan.changees)
+                                                       + ", marked " + std::to_string(attendu.changees));
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j) {
             const std::size_t k = std::size_t(i) * std::size_t(e.cols()) + std::size_t(j);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -54,40 +55,73 @@ struct GroupeFactice {
 
 } // namespace
 
+// Each case in a folder of its own, with only its own files: what one
+// case wrote cannot make another pass.
 TEST(Memoire, AControlGroupsLimitIsReadFromItsOwnFolderOrTheMountsRoot)
 {
-    GroupeFactice g;
-    g.ecrit("user.slice/jeu.scope/memory.max", "1073741824\n");
-    g.ecrit("user.slice/jeu.scope/memory.current", "268435456\n");
-    EXPECT_EQ(g.reste("0::/user.slice/jeu.scope\n"), std::int64_t(768) << 20);
-    EXPECT_EQ(g.reste("0::/ailleurs\n"), std::nullopt) << "no limit at the root either";
-
-    // In a container only its own group is mounted, at the root.
-    g.ecrit("memory.max", "2000\n");
-    g.ecrit("memory.current", "3000\n");
-    EXPECT_EQ(g.reste("0::/ailleurs\n"), 0) << "over its limit: nothing left, not less";
-
-    // No limit of its own, "max": the mount's root is looked at next.
-    g.ecrit("user.slice/libre.scope/memory.max", "max\n");
-    g.ecrit("user.slice/libre.scope/memory.current", "4096\n");
-    EXPECT_EQ(g.reste("0::/user.slice/libre.scope\n"), 0);
-
-    // Version 1, its memory controller on a line of its own.
-    g.ecrit("memory/jeu/memory.limit_in_bytes", "5000\n");
-    g.ecrit("memory/jeu/memory.usage_in_bytes", "1000\n");
-    EXPECT_EQ(g.reste("12:pids:/jeu\n4:memory:/jeu\n"), 4000);
-    EXPECT_EQ(g.reste(""), std::nullopt);
-
-    // Version 1 without a limit: the largest count of whole pages, of 4 KiB
-    // or of 64 KiB. No limit there either, and the mount's root is next.
-    for (const char* sansLimite : {"9223372036854771712\n", "9223372036854710272\n"}) {
-        g.ecrit("memory/libre/memory.limit_in_bytes", sansLimite);
-        g.ecrit("memory/libre/memory.usage_in_bytes", "4096\n");
-        EXPECT_EQ(g.reste("4:memory:/libre\n"), std::nullopt) << sansLimite;
+    using Fichiers = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* nom;
+        Fichiers fichiers;
+        const char* appartenance;
+        std::optional<std::int64_t> reste;
+    } cas[] = {
+        {"version 2, its own limit",
+         {{"user.slice/jeu.scope/memory.max", "1073741824\n"},
+          {"user.slice/jeu.scope/memory.current", "268435456\n"}},
+         "0::/user.slice/jeu.scope\n",
+         std::int64_t(768) << 20},
+        {"version 2, no group folder nor root limit", {}, "0::/ailleurs\n", std::nullopt},
+        // In a container only its own group is mounted, at the root.
+        {"version 2, over the root's limit: nothing left, not less",
+         {{"memory.max", "2000\n"}, {"memory.current", "3000\n"}},
+         "0::/ailleurs\n",
+         0},
+        // No limit of its own, "max": the mount's root is looked at next.
+        {"version 2, max, then the root",
+         {{"user.slice/libre.scope/memory.max", "max\n"},
+          {"user.slice/libre.scope/memory.current", "4096\n"},
+          {"memory.max", "8192\n"},
+          {"memory.current", "4096\n"}},
+         "0::/user.slice/libre.scope\n",
+         4096},
+        {"version 2, max and no root limit",
+         {{"user.slice/libre.scope/memory.max", "max\n"}, {"user.slice/libre.scope/memory.current", "4096\n"}},
+         "0::/user.slice/libre.scope\n",
+         std::nullopt},
+        // Version 1, its memory controller on a line of its own.
+        {"version 1, a limit",
+         {{"memory/jeu/memory.limit_in_bytes", "5000\n"}, {"memory/jeu/memory.usage_in_bytes", "1000\n"}},
+         "12:pids:/jeu\n4:memory:/jeu\n",
+         4000},
+        {"no group at all", {}, "", std::nullopt},
+        // Version 1 without a limit: the largest count of whole pages, of 4
+        // KiB or of 64 KiB. No limit there either, and the root is next.
+        {"version 1, no limit of 4 KiB pages",
+         {{"memory/libre/memory.limit_in_bytes", "9223372036854771712\n"},
+          {"memory/libre/memory.usage_in_bytes", "4096\n"}},
+         "4:memory:/libre\n",
+         std::nullopt},
+        {"version 1, no limit of 64 KiB pages",
+         {{"memory/libre/memory.limit_in_bytes", "9223372036854710272\n"},
+          {"memory/libre/memory.usage_in_bytes", "4096\n"}},
+         "4:memory:/libre\n",
+         std::nullopt},
+        {"version 1, no limit, then the root",
+         {{"memory/libre/memory.limit_in_bytes", "9223372036854771712\n"},
+          {"memory/libre/memory.usage_in_bytes", "4096\n"},
+          {"memory/memory.limit_in_bytes", "8000\n"},
+          {"memory/memory.usage_in_bytes", "3000\n"}},
+         "4:memory:/libre\n",
+         5000},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GroupeFactice g;
+        for (const auto& [fichier, texte] : c.fichiers)
+            g.ecrit(fichier, texte);
+        EXPECT_EQ(g.reste(c.appartenance), c.reste);
     }
-    g.ecrit("memory/memory.limit_in_bytes", "8000\n");
-    g.ecrit("memory/memory.usage_in_bytes", "3000\n");
-    EXPECT_EQ(g.reste("4:memory:/libre\n"), 5000);
 }
 
 TEST(Memoire, AnAddressSpaceLimitLeavesWhatIsNotMappedYet)
@@ -148,6 +182,17 @@ TEST(Memoire, WhatIsLeftIsTheLeastOfTheMachinesAndTheGroupsWhateverTheGroupsVers
     }
 }
 
+namespace {
+
+// Puts back what a test changed in the process, as the test ends, however
+// it ends: a failed assertion returns from the test at once.
+struct Garde {
+    std::function<void()> remet;
+    ~Garde() { remet(); }
+};
+
+} // namespace
+
 TEST(Memoire, AnAddressSpaceLimitCountsWhatIsMappedAlready)
 {
     // A gigabyte reserved and never touched takes no memory, but counts
@@ -155,6 +200,7 @@ TEST(Memoire, AnAddressSpaceLimitCountsWhatIsMappedAlready)
     constexpr std::size_t reserve = std::size_t(1) << 30;
     void* p = mmap(nullptr, reserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     ASSERT_NE(p, MAP_FAILED);
+    const Garde projection([&] { munmap(p, reserve); });
     std::int64_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     const std::int64_t mappes = pages * std::int64_t(sysconf(_SC_PAGESIZE));
@@ -166,15 +212,13 @@ TEST(Memoire, AnAddressSpaceLimitCountsWhatIsMappedAlready)
     ASSERT_EQ(getrlimit(RLIMIT_AS, &avant), 0);
     rlimit serre = avant;
     serre.rlim_cur = rlim_t(mappes + marge);
-    if (avant.rlim_max != RLIM_INFINITY && serre.rlim_cur > avant.rlim_max) {
-        munmap(p, reserve);
+    if (avant.rlim_max != RLIM_INFINITY && serre.rlim_cur > avant.rlim_max)
         GTEST_SKIP() << "the address space is limited to less already";
-    }
     ASSERT_EQ(setrlimit(RLIMIT_AS, &serre), 0);
+    // The limit put back whatever happens below, before the mapping goes.
+    const Garde limite([&] { setrlimit(RLIMIT_AS, &avant); });
     std::istringstream sansGroupe;
     const auto libre = memoire::detail::disponible(sansGroupe, "/");
-    setrlimit(RLIMIT_AS, &avant);
-    munmap(p, reserve);
 
     ASSERT_TRUE(libre.has_value());
     EXPECT_LE(*libre, marge) << "the limit less what is mapped, in bytes";

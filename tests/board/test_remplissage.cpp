@@ -309,32 +309,14 @@ TEST(RemplissageMarquesFin, MarksCoveredMinesAndWrongFlagsOnlyAndSaysWhereItMark
             for (int c = 0; c < e.cols(); ++c)
                 if (e.terrain(r, c) == Terrain::mine && e.code(r, c) == 0 && alea() % 3 == 0)
                     e.code(r, c) = alea() % 5 ? drapeau : mineMontree;
-        std::vector<std::uint8_t> attendu = e.codes;
-        std::int64_t changees = 0;
-        // Counted here by hand, not by the range's own union, which the
+        // Counted cell by cell, not by the range's own union, which the
         // marks use.
-        int ligne0 = e.rows(), colonne0 = e.cols(), ligne1 = -1, colonne1 = -1;
-        for (int r = 0; r < e.rows(); ++r)
-            for (int c = 0; c < e.cols(); ++c) {
-                auto& v = attendu[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
-                const bool mine = e.terrain(r, c) == Terrain::mine;
-                const std::uint8_t avant = v;
-                if (v == drapeau && !mine)
-                    v = drapeauFaux, ++changees;
-                else if (v == 0 && mine)
-                    v = mineCachee, ++changees;
-                if (v != avant) {
-                    ligne0 = std::min(ligne0, r);
-                    colonne0 = std::min(colonne0, c);
-                    ligne1 = std::max(ligne1, r);
-                    colonne1 = std::max(colonne1, c);
-                }
-            }
+        const MarquesAttendues attendu = marquesFin(e);
         const MarquesFin::Bilan bilan = MarquesFin::pose(e.terrain, affichageDe(e.codes));
-        ASSERT_EQ(e.codes, attendu) << "try " << essai;
-        ASSERT_EQ(bilan.changees, changees);
-        if (changees > 0) {
-            ASSERT_EQ(bilan.zone, (PlageCellules{ligne0, colonne0, ligne1, colonne1})) << "try " << essai;
+        ASSERT_EQ(e.codes, attendu.codes) << "try " << essai;
+        ASSERT_EQ(bilan.changees, attendu.changees);
+        if (attendu.changees > 0) {
+            ASSERT_EQ(bilan.zone, attendu.zone) << "try " << essai;
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -490,15 +491,17 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
     }
     rlimit serre = avant;
     serre.rlim_cur = rlim_t(vm + (512ll << 20));
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &serre), 0);
-
-    module.persolignes = 32767;
-    module.persocolonnes = 32767;
-    module.persomines = 3;
-    fenetre.perso->setChecked(true);
-    fenetre.easy->setChecked(false);
-    fenetre.nvelle->trigger();
-    setrlimit(RLIMIT_AS, &avant);
+    {
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &serre), 0);
+        // The limit put back as the new game is over, however it ends.
+        const auto remet = qScopeGuard([&] { setrlimit(RLIMIT_AS, &avant); });
+        module.persolignes = 32767;
+        module.persocolonnes = 32767;
+        module.persomines = 3;
+        fenetre.perso->setChecked(true);
+        fenetre.easy->setChecked(false);
+        fenetre.nvelle->trigger();
+    }
 
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].prompt,

@@ -7,8 +7,10 @@
 // tests and by the fuzzing of the fill.
 #include "board/Terrain.h"
 #include "board/AffichageCellules.h"
+#include "base/PlageCellules.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -125,6 +127,41 @@ inline std::string dessin(Etat& e)
         os << '\n';
     }
     return os.str();
+}
+
+// The end of a game, cell by cell: each covered mine marked, each flag on
+// no mine marked wrong, nothing else; the codes after, how many changed,
+// and the rows and columns they span, counted here one by one.
+struct MarquesAttendues {
+    std::vector<std::uint8_t> codes;
+    std::int64_t changees = 0;
+    PlageCellules zone;
+};
+
+inline MarquesAttendues marquesFin(const Etat& e)
+{
+    MarquesAttendues m{e.codes, 0, {}};
+    int ligne0 = e.rows(), colonne0 = e.cols(), ligne1 = -1, colonne1 = -1;
+    for (int r = 0; r < e.rows(); ++r)
+        for (int c = 0; c < e.cols(); ++c) {
+            std::uint8_t& v = m.codes[std::size_t(r) * std::size_t(e.cols()) + std::size_t(c)];
+            const bool mine = e.terrain(r, c) == Terrain::mine;
+            const std::uint8_t avant = v;
+            if (v == 0 && mine)
+                v = mineCachee;
+            else if (v == drapeau && !mine)
+                v = drapeauFaux;
+            if (v == avant)
+                continue;
+            ++m.changees;
+            ligne0 = std::min(ligne0, r);
+            colonne0 = std::min(colonne0, c);
+            ligne1 = std::max(ligne1, r);
+            colonne1 = std::max(colonne1, c);
+        }
+    if (m.changees > 0)
+        m.zone = {ligne0, colonne0, ligne1, colonne1};
+    return m;
 }
 
 } // namespace reference

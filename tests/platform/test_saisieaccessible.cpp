@@ -84,18 +84,36 @@ TEST_F(Saisie, EveryQuestionAboutTheTextIsAnswered)
                 int debut = -1;
                 int fin = -1;
                 const QString a = texte()->textAtOffset(i, u, &debut, &fin);
-                if (debut >= 0) {
-                    EXPECT_EQ(a, s.mid(debut, fin - debut)) << ou.toStdString();
+                // No character lies past the last one, and an empty box
+                // holds no unit at all: there alone, no answer is the answer.
+                if ((u == QAccessible::CharBoundary || s.isEmpty()) && i == s.size() && debut < 0) {
+                    EXPECT_EQ(fin, -1) << ou.toStdString();
+                    EXPECT_TRUE(a.isEmpty()) << ou.toStdString();
+                    continue;
                 }
+                ASSERT_TRUE(0 <= debut && debut <= fin && fin <= s.size())
+                    << ou.toStdString() << ": no answer, " << debut << "-" << fin;
+                EXPECT_EQ(a, s.mid(debut, fin - debut)) << ou.toStdString();
                 if (i < s.size() && u != QAccessible::CharBoundary) {
                     EXPECT_TRUE(debut <= i && i < fin) << ou.toStdString() << ": " << debut << "-" << fin;
                 }
-                for (auto question : {&QAccessibleTextInterface::textBeforeOffset,
-                                      &QAccessibleTextInterface::textAfterOffset}) {
-                    const QString r = (texte()->*question)(i, u, &debut, &fin);
-                    if (debut >= 0) {
-                        EXPECT_EQ(r, s.mid(debut, fin - debut)) << ou.toStdString();
+                // Before and after the unit there: an answer wherever the
+                // text goes on that way; only where it does not, "" (at
+                // Qt's own offsets, which say nothing).
+                const int ici = debut;
+                const int la = fin;
+                for (const bool avant : {true, false}) {
+                    const QString r = avant ? texte()->textBeforeOffset(i, u, &debut, &fin)
+                                            : texte()->textAfterOffset(i, u, &debut, &fin);
+                    const bool rien = avant ? ici == 0 : la == s.size();
+                    const std::string quoi = ou.toStdString() + (avant ? ", before" : ", after");
+                    if (rien && (debut < 0 || debut == fin)) {
+                        EXPECT_TRUE(r.isEmpty()) << quoi;
+                        continue;
                     }
+                    ASSERT_TRUE(0 <= debut && debut <= fin && fin <= s.size())
+                        << quoi << ": no answer, " << debut << "-" << fin;
+                    EXPECT_EQ(r, s.mid(debut, fin - debut)) << quoi;
                 }
             }
         }
