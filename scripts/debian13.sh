@@ -43,6 +43,9 @@ demonte() {
     done
 }
 trap demonte EXIT
+# Stopped by a signal, the script first waits for what runs inside the
+# root, which its session got as well, then releases the mounts.
+trap 'exit 143' TERM INT
 for m in proc sys dev dev/pts dev/shm; do
     if ! mountpoint -q "$racine/$m"; then
         mount --bind "/$m" "$racine/$m"
