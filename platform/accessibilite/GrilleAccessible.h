@@ -17,16 +17,20 @@
 
 class Grille;
 
+// The selection interface came with Qt 6.5; on older Qt the grid offers
+// the table's own selection only.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+using SelectionAccessible = QAccessibleSelectionInterface;
+#else
+struct SelectionAccessible {};
+#endif
+
 // Lets a screen reader read the grid as a table (a group with the table
 // interface, so that its size is not said at every return): its size, and
 // every cell's state, place and whether it is the keyboard position, which
 // it follows. What it says and when is ParolesGrille's. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.
-class GrilleAccessible : public QAccessibleWidget,
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-                         public QAccessibleSelectionInterface,
-#endif
-                         public QAccessibleTableInterface {
+class GrilleAccessible : public QAccessibleWidget, public SelectionAccessible, public QAccessibleTableInterface {
 public:
     explicit GrilleAccessible(Grille* grille);
     ~GrilleAccessible() override;

@@ -39,13 +39,13 @@ public:
         ecoute::remplaceAuditeur([](QAccessibleEvent*) {});
         QAccessible::setActive(true);
         QAccessible::queryAccessibleInterface(g);
-        QObject::connect(g, &Grille::texteChange, &m_ecoute, [this](int row, int col) { change(row, col); });
-        QObject::connect(g, &Grille::cellulesChangees, &m_ecoute, [this](const PlageCellules& zone) {
+        QObject::connect(g, &Grille::texteChange, &m_connexions, [this](int row, int col) { change(row, col); });
+        QObject::connect(g, &Grille::cellulesChangees, &m_connexions, [this](const PlageCellules& zone) {
             for (int r = zone.ligne0; r <= zone.ligne1; ++r)
                 for (int c = zone.colonne0; c <= zone.colonne1; ++c)
                     change(r, c);
         });
-        QObject::connect(g, &Grille::cellulesRemplacees, &m_ecoute, [this] { m_aRelire = true; });
+        QObject::connect(g, &Grille::cellulesRemplacees, &m_connexions, [this] { m_aRelire = true; });
     }
     ~Arbitre()
     {
@@ -257,7 +257,7 @@ private:
     TivD& m_fenetre;
     BoiteFactice& m_boite;
     MinuterieFactice& m_minuterie;
-    QObject m_ecoute;
+    QObject m_connexions;
     bool m_aRelire = true;
     int m_depuisRelecture = 0;
     int m_cols = 0;
