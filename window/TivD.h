@@ -152,10 +152,11 @@ private:
     // in which initt reads them (the last one set wins) and Reprise keeps
     // them. Each level's command clears the other marks in its own order,
     // which whoever follows the marks sees, then sets its own.
+    using ItemNiveau = QAction* TivD::*;
     struct Marque {
-        QAction* TivD::*item;
+        ItemNiveau item;
         std::int16_t niveau;
-        std::array<QAction* TivD::*, 3> effacees;
+        std::array<ItemNiveau, 3> effacees;
     };
     static const std::array<Marque, 4> s_marques;
     // A level's mark alone set, cleared and set in its command's order,

@@ -17,7 +17,7 @@ void TivD::marqueNiveau(std::int16_t niveau)
     for (const Marque& m : s_marques) {
         if (m.niveau != niveau)
             continue;
-        for (QAction* TivD::*autre : m.effacees)
+        for (ItemNiveau autre : m.effacees)
             (this->*autre)->setChecked(false);
         (this->*m.item)->setChecked(true);
         m_module.typeniveau = niveau;

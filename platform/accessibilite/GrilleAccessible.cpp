@@ -265,6 +265,31 @@ QList<QAccessibleInterface*> GrilleAccessible::selectedCells() const
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+int GrilleAccessible::selectedItemCount() const
+{
+    return selectedCellCount();
+}
+
+QList<QAccessibleInterface*> GrilleAccessible::selectedItems() const
+{
+    return selectedCells();
+}
+
+bool GrilleAccessible::unselect(QAccessibleInterface*)
+{
+    return false;
+}
+
+bool GrilleAccessible::selectAll()
+{
+    return false;
+}
+
+bool GrilleAccessible::clear()
+{
+    return false;
+}
+
 bool GrilleAccessible::select(QAccessibleInterface* enfant)
 {
     const auto* cellule = dynamic_cast<const CelluleAccessible*>(enfant);

@@ -68,20 +68,20 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+    // What the cells say beyond their state (ParolesGrille).
+    const ParolesGrille& paroles() const { return m_paroles; }
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // QAccessibleSelectionInterface: the one selected cell is the keyboard
     // position, as in the table interface; a screen reader that selects a
     // cell moves the keyboard position there.
-    int selectedItemCount() const override { return selectedCellCount(); }
-    QList<QAccessibleInterface*> selectedItems() const override { return selectedCells(); }
+    int selectedItemCount() const override;
+    QList<QAccessibleInterface*> selectedItems() const override;
     bool select(QAccessibleInterface* childItem) override;
-    bool unselect(QAccessibleInterface*) override { return false; }
-    bool selectAll() override { return false; }
-    bool clear() override { return false; }
+    bool unselect(QAccessibleInterface*) override;
+    bool selectAll() override;
+    bool clear() override;
 #endif
-
-    // What the cells say beyond their state (ParolesGrille).
-    const ParolesGrille& paroles() const { return m_paroles; }
 
     Grille* grille() const;
     // A cell's place among the table's children, row by row, and its key

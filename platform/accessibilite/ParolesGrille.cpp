@@ -61,7 +61,8 @@ void ParolesGrille::planifie()
     if (m_envoiEnAttente)
         return;
     m_envoiEnAttente = true;
-    QMetaObject::invokeMethod(&m_file, [this] { envoie(); }, Qt::QueuedConnection);
+    const auto envoi = [this] { envoie(); };
+    QMetaObject::invokeMethod(&m_file, envoi, Qt::QueuedConnection);
 }
 
 void ParolesGrille::envoie()

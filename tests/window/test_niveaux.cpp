@@ -60,9 +60,11 @@ struct Niveaux : PartieFixe {
     QString texte(Cellule c) const { return grille.TextMatrix(c.row, c.col); }
 };
 
+using Item = QAction* TivD::*;
+
 struct Commande {
     const char* nom;
-    QAction* TivD::*item;
+    Item item;
     void (TivD::*handler)();
     std::int16_t niveau;
     int rows, cols;
