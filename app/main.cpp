@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/Images.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
 #include "platform/accessibilite/Accessibles.h"
 #include "platform/services/Affichage.h"
 #include "platform/services/GardeAffichage.h"
-#include "board/GenerateurHorloge.h"
-#include "assets/Images.h"
-#include "board/Module1.h"
 #include "platform/services/QtAffichageModal.h"
 #include "platform/services/QtBoiteMessage.h"
 #include "platform/services/QtFinProgramme.h"
 #include "platform/services/QtMinuterie.h"
-#include "window/TivD.h"
 #include "platform/services/Traductions.h"
+#include "window/TivD.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -17,7 +17,10 @@ namespace dessin {
 // our own so that it does not depend on the library.
 class Hasard {
 public:
-    explicit Hasard(std::uint32_t graine) : m_moteur(graine) {}
+    explicit Hasard(std::uint32_t graine)
+        : m_moteur(graine)
+    {
+    }
     // An integer in [0, n).
     int entier(int n) { return static_cast<int>(m_moteur() % static_cast<std::uint32_t>(n)); }
     // A number in [0, 1).

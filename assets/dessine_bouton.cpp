@@ -151,7 +151,8 @@ void grain(QImage& image, Hasard& h, double ratio)
             auto canal = [&](int v, double poids) {
                 return std::clamp(int(v * ombre * poids) + bruit, 0, 255);
             };
-            image.setPixelColor(x, y, QColor(canal(c.red(), 0.8), canal(c.green(), 1.0), canal(c.blue(), 0.85)));
+            image.setPixelColor(x, y,
+                                QColor(canal(c.red(), 0.8), canal(c.green(), 1.0), canal(c.blue(), 0.85)));
         }
     }
 }

@@ -37,8 +37,7 @@ std::optional<std::int64_t> litNombre(const std::string& chemin)
 // is a real limit.
 constexpr std::int64_t sansLimite = std::numeric_limits<std::int64_t>::max() - (std::int64_t(1) << 30);
 
-std::optional<std::int64_t> reste(const std::string& dossier, const char* limite,
-                                  const char* courant)
+std::optional<std::int64_t> reste(const std::string& dossier, const char* limite, const char* courant)
 {
     const auto l = litNombre(dossier + "/" + limite);
     const auto c = litNombre(dossier + "/" + courant);

@@ -14,7 +14,10 @@ struct PlageCellules {
     int ligne1 = -1;
     int colonne1 = -1;
 
-    static constexpr PlageCellules cellule(int ligne, int colonne) { return {ligne, colonne, ligne, colonne}; }
+    static constexpr PlageCellules cellule(int ligne, int colonne)
+    {
+        return {ligne, colonne, ligne, colonne};
+    }
 
     constexpr bool vide() const { return ligne1 < ligne0 || colonne1 < colonne0; }
     constexpr bool contient(int ligne, int colonne) const

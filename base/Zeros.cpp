@@ -53,8 +53,8 @@ void* alloueNoyau(std::size_t octets, std::size_t& reserves)
     // small ones, so the storage costs no more than its cells.
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
     const std::size_t taille = (octets + page - 1) / page * page;
-    void* brut = mmap(nullptr, taille + grandePage, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* brut =
+        mmap(nullptr, taille + grandePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (brut == MAP_FAILED)
         throw std::bad_alloc();
     auto* debutBrut = static_cast<char*>(brut);

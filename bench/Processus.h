@@ -25,8 +25,14 @@ inline std::int64_t statut(const std::string& cle)
     return 0;
 }
 
-inline std::int64_t resident() { return statut("VmRSS:"); }
-inline std::int64_t pic() { return statut("VmHWM:"); }
+inline std::int64_t resident()
+{
+    return statut("VmRSS:");
+}
+inline std::int64_t pic()
+{
+    return statut("VmHWM:");
+}
 
 // Starts the peak afresh from the current resident size.
 inline void repartPic()

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building boards: dimterrain then the mine placement, from the easy board
 // to 10000 x 10000 cells with one mine in ten.
-#include "board/GenerateurHorloge.h"
 #include "bench/Processus.h"
+#include "board/GenerateurHorloge.h"
 #include "board/Module1.h"
 
 #include <benchmark/benchmark.h>

@@ -11,15 +11,15 @@
 // "supplement_octets_par_case" is the fill's peak resident growth per cell
 // beyond the grid's own byte a cell that it writes.
 #include "bench/Accessibilite.h"
+#include "bench/MemoireFraiche.h"
+#include "bench/Processus.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
 #include "design/Plateau.h"
+#include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
-#include "board/GenerateurHorloge.h"
-#include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
-#include "bench/MemoireFraiche.h"
-#include "board/Module1.h"
-#include "bench/Processus.h"
 #include "window/TivD.h"
 
 #include <QAction>

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole new game in the window (board, grid and window sizes), and
 // painting a screenful of the grid, offscreen.
+#include "bench/Processus.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
+#include "design/Plateau.h"
+#include "platform/grille/Grille.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/outils/NiveauPerso.h"
-#include "board/GenerateurHorloge.h"
-#include "platform/grille/Grille.h"
-#include "design/Plateau.h"
-#include "bench/Processus.h"
-#include "board/Module1.h"
 #include "window/TivD.h"
 
 #include <QAction>
@@ -35,10 +35,7 @@ struct Fenetre {
     MinuterieFactice minuterie;
     TivD tivd{module, {boite, modal, fin, minuterie}};
 
-    void niveauPerso(int rows, int cols, int mines)
-    {
-        choisitPerso(module, tivd, rows, cols, mines);
-    }
+    void niveauPerso(int rows, int cols, int mines) { choisitPerso(module, tivd, rows, cols, mines); }
     void niveauFacile()
     {
         tivd.perso->setChecked(false);

@@ -8,13 +8,13 @@
 // Each phase resets the kernel's peak-resident mark first, so "pic_Mio" is
 // the phase's own high-water mark (the process's resident size included).
 #include "bench/Accessibilite.h"
+#include "bench/MemoireFraiche.h"
+#include "bench/Processus.h"
+#include "board/GenerateurHorloge.h"
+#include "board/Module1.h"
+#include "platform/grille/Grille.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
-#include "board/GenerateurHorloge.h"
-#include "platform/grille/Grille.h"
-#include "board/Module1.h"
-#include "bench/Processus.h"
-#include "bench/MemoireFraiche.h"
 #include "window/TivD.h"
 
 #include <QAction>
@@ -31,9 +31,18 @@ constexpr std::int16_t cote = 32767;
 
 constexpr double mio = 1024.0 * 1024.0;
 
-double picMio() { return double(processus::pic()) / mio; }
-double residentMio() { return double(processus::resident()) / mio; }
-void remetPic() { processus::repartPic(); }
+double picMio()
+{
+    return double(processus::pic()) / mio;
+}
+double residentMio()
+{
+    return double(processus::resident()) / mio;
+}
+void remetPic()
+{
+    processus::repartPic();
+}
 
 // A window with the runtime's services stood in for, so nothing waits.
 struct Partie : JeuFactice {
@@ -154,9 +163,17 @@ void BM_RemplissageCompletAccessible(benchmark::State& state)
     remplissageComplet(state, true);
 }
 
-BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheAvant")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoireFraiche)
+    ->Name("BM_MemoireFraicheAvant")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RemplissageComplet)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MemoireFraiche)->Name("BM_MemoireFraicheApres")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoireFraiche)
+    ->Name("BM_MemoireFraicheApres")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PeintureApresRemplissage(benchmark::State& state)
 {

@@ -3,12 +3,12 @@
 // The fill and the end-of-game marks alone, on plain storage: a board
 // without mines opened by one press, and beside it what memory itself
 // allows: fresh zeroed storage of the same bytes written once.
-#include "board/MarquesFin.h"
+#include "base/Zeros.h"
 #include "bench/MemoireFraiche.h"
 #include "bench/Processus.h"
+#include "board/MarquesFin.h"
 #include "board/Remplissage.h"
 #include "board/Terrain.h"
-#include "base/Zeros.h"
 
 #include <benchmark/benchmark.h>
 

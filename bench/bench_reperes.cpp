@@ -4,8 +4,8 @@
 // count, at their worst: a board where nothing is left to find, so that the
 // search reads every cell and comes back to where it started. Beside them,
 // what memory allows: one plain pass of memchr over the same bytes.
-#include "board/Reperes.h"
 #include "base/Zeros.h"
+#include "board/Reperes.h"
 
 #include <benchmark/benchmark.h>
 

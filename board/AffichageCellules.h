@@ -15,8 +15,8 @@ struct AffichageCellules {
     static constexpr std::uint8_t couverte = 0;
     std::array<std::uint8_t, 9> chiffres{}; // a count of 0 to 8 mines around
     std::uint8_t drapeau = 0;
-    std::uint8_t mineCachee = 0;            // a mine shown at the end
-    std::uint8_t drapeauFaux = 0;           // a flag without a mine, at the end
+    std::uint8_t mineCachee = 0;  // a mine shown at the end
+    std::uint8_t drapeauFaux = 0; // a flag without a mine, at the end
     // Never shown for long: a fill marks with it the cells whose neighbours
     // it must come back to when its own stack is full.
     std::uint8_t enAttente = 0;

@@ -83,8 +83,7 @@ DerniereCellule::Position DerniereCellule::depuis(int row, int col)
     }
 }
 
-DerniereCellule::Fin DerniereCellule::separe(Position x, Position r, const Position* autres,
-                                            int nAutres)
+DerniereCellule::Fin DerniereCellule::separe(Position x, Position r, const Position* autres, int nAutres)
 {
     m_retirees.pose(index(x.row, x.col));
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board/Terrain.h"
 #include "base/Zeros.h"
+#include "board/Terrain.h"
 
 #include <cstdint>
 

@@ -12,7 +12,10 @@ class GenerateurHorloge final : public Generateur {
 public:
     GenerateurHorloge() = default;
     // A fixed seed, for statistical tests and benchmarks that must repeat.
-    explicit GenerateurHorloge(std::uint64_t graine) : m_moteur(graine) {}
+    explicit GenerateurHorloge(std::uint64_t graine)
+        : m_moteur(graine)
+    {
+    }
 
     void Randomize() override;
     double Rnd() override;

@@ -20,7 +20,8 @@ bool uneMine(const std::int16_t* t)
 
 } // namespace
 
-MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, AffichageCellules affichage, const Respiration& respire)
+MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, AffichageCellules affichage,
+                                   const Respiration& respire)
 {
     Bilan bilan;
     const int lignes = terrain.rows();
@@ -54,8 +55,7 @@ MarquesFin::Bilan MarquesFin::pose(const Terrain& terrain, AffichageCellules aff
             // a time where no mine lies under them.
             int j = couverte;
             while (j < colonnes && v[j] == AffichageCellules::couverte) {
-                if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4)
-                    && huitOctets(v + j) == 0) {
+                if (j + 8 <= colonnes && !uneMine(t + j) && !uneMine(t + j + 4) && huitOctets(v + j) == 0) {
                     j += 8;
                     continue;
                 }

@@ -103,8 +103,8 @@ void Module1::disperseMines(Terrain& board, std::int64_t mines)
 
     const std::int64_t cells = board.cellCount();
     if (mines > cells)
-        throw std::invalid_argument(std::to_string(mines) + " mines do not fit on "
-                                    + std::to_string(cells) + " cells");
+        throw std::invalid_argument(std::to_string(mines) + " mines do not fit on " + std::to_string(cells)
+                                    + " cells");
 
     // A sparse board takes its mines one at a time, each counted into its
     // neighbours at once. A dense one would spend a coupon collector's time

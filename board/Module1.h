@@ -12,7 +12,10 @@
 // lives for the whole run; the main window is given it.
 class Module1 {
 public:
-    explicit Module1(Generateur& generateur) : m_generateur(generateur) {}
+    explicit Module1(Generateur& generateur)
+        : m_generateur(generateur)
+    {
+    }
 
     // The levels, stored in typeniveau as the 16-bit numbers 0 to 3.
     enum Niveau : std::int16_t { facile = 0, intermediaire = 1, difficile = 2, perso = 3 };
@@ -20,7 +23,7 @@ public:
     Terrain terrain;
     std::int16_t typeniveau = facile;
     std::int16_t totalmines = 0;
-    std::int16_t persolignes = 0;  // custom level; 0 means not set
+    std::int16_t persolignes = 0; // custom level; 0 means not set
     std::int16_t persocolonnes = 0;
     std::int16_t persomines = 0;
 

@@ -20,8 +20,7 @@ constexpr std::size_t capaciteSecours = 256;
 // The first column from x on whose cell is not both covered and without a
 // mined neighbour; eight cells at a time where the run is long, as it is
 // on an empty board.
-std::int32_t finDeZeros(const std::uint8_t* v, const std::int16_t* t, std::int32_t x,
-                        std::int32_t colonnes)
+std::int32_t finDeZeros(const std::uint8_t* v, const std::int16_t* t, std::int32_t x, std::int32_t colonnes)
 {
     while (x + 8 <= colonnes && (huitOctets(v + x) | huitOctets(t + x) | huitOctets(t + x + 4)) == 0)
         x += 8;

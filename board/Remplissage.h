@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/PlageCellules.h"
-#include "board/Terrain.h"
 #include "board/AffichageCellules.h"
+#include "board/Terrain.h"
 
 #include <cstdint>
 #include <functional>

@@ -33,7 +33,8 @@ public:
         const int bas = std::min(de, a);
         const int haut = std::max(de, a);
         // The library's search for a byte, many cells at a time.
-        const void* premiere = std::memchr(ligne + bas, AffichageCellules::couverte, std::size_t(haut - bas + 1));
+        const void* premiere =
+            std::memchr(ligne + bas, AffichageCellules::couverte, std::size_t(haut - bas + 1));
         if (!premiere)
             return std::nullopt;
         if (m_quoi == Quoi::Couverte) {
@@ -144,7 +145,8 @@ private:
 
 } // namespace
 
-std::optional<Case> cherche(const AffichageCellules& affichage, int rows, int cols, Case depuis, Quoi quoi, Sens sens)
+std::optional<Case> cherche(const AffichageCellules& affichage, int rows, int cols, Case depuis, Quoi quoi,
+                            Sens sens)
 {
     if (rows <= 0 || cols <= 0 || depuis.row < 0 || depuis.row >= rows || depuis.col < 0
         || depuis.col >= cols)

@@ -33,10 +33,7 @@ public:
     int cols() const { return m_cols; }
     std::int64_t cellCount() const { return std::int64_t(m_rows) * m_cols; }
 
-    bool contient(int row, int col) const
-    {
-        return row >= 0 && row < m_rows && col >= 0 && col < m_cols;
-    }
+    bool contient(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
 
     std::int16_t operator()(int row, int col) const { return m_cells[index(row, col)]; }
     std::int16_t& operator()(int row, int col) { return m_cells[index(row, col)]; }

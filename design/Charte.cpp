@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/Charte.h"
 
-#include "platform/grille/Grille.h"
 #include "assets/Images.h"
 #include "platform/ecran/PixelsAppareil.h"
+#include "platform/grille/Grille.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -37,10 +37,10 @@ struct StyleEtiquette {
     QColor texte;
     double points;
 };
-inline const StyleEtiquette compteurMines{vertVif, noir, 20.25};        // nbmine
-inline const StyleEtiquette horloge{vertVif, QColor(), 20.25};          // timerr
-inline const StyleEtiquette credits{QColor(), QColor(), 8.25};          // Label1
-inline const StyleEtiquette etiquettePerso{noir, vertMoyen, 12};        // Ligne, colonne, Mine
+inline const StyleEtiquette compteurMines{vertVif, noir, 20.25}; // nbmine
+inline const StyleEtiquette horloge{vertVif, QColor(), 20.25};   // timerr
+inline const StyleEtiquette credits{QColor(), QColor(), 8.25};   // Label1
+inline const StyleEtiquette etiquettePerso{noir, vertMoyen, 12}; // Ligne, colonne, Mine
 void habille(QLabel& label, const StyleEtiquette& style);
 
 // A command button whose face is drawn in its own colour.
@@ -48,8 +48,8 @@ struct StyleBouton {
     QColor face;
     double points;
 };
-inline const StyleBouton boutonNouvellePartie{vertVif, 14.25};          // icon
-inline const StyleBouton boutonConfirmer{vertMoyen, 12};                // confirm
+inline const StyleBouton boutonNouvellePartie{vertVif, 14.25}; // icon
+inline const StyleBouton boutonConfirmer{vertMoyen, 12};       // confirm
 void habille(QAbstractButton& bouton, const StyleBouton& style);
 
 // The board's grid: green cells with black text in bold Arial 11.25, the

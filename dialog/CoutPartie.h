@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/CoutRemplissage.h"
-#include "platform/grille/TexteCellules.h"
 #include "board/Terrain.h"
+#include "platform/grille/TexteCellules.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/Formperso.h"
 
+#include "assets/Images.h"
 #include "design/Charte.h"
-#include "platform/services/Conversions.h"
 #include "dialog/CoutPartie.h"
 #include "platform/ecran/Ecran.h"
-#include "assets/Images.h"
 #include "platform/ecran/TitreEntier.h"
 #include "platform/ecran/Twips.h"
+#include "platform/services/Conversions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,9 +61,8 @@ QString demande(const QString& boite, int min, int max)
 const std::int64_t Formperso::octetsParCase = octetsParCasePartie;
 
 Formperso::Formperso(Module1& module, BoiteMessage& boite, QWidget* parent, MesureMemoire memoireLibre)
-    : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_module(module)
     , m_boite(boite)
     , m_memoireLibre(std::move(memoireLibre))
@@ -134,8 +133,7 @@ void Formperso::confirm_Click()
 
     const Module1::Taille taille = Module1::taillePerso(*lignes, *colonnes);
     const std::int64_t cases = std::int64_t(taille.rows) * taille.cols;
-    if (const auto libre = m_memoireLibre ? m_memoireLibre() : std::nullopt;
-        !tientEnMemoire(cases, libre)) {
+    if (const auto libre = m_memoireLibre ? m_memoireLibre() : std::nullopt; !tientEnMemoire(cases, libre)) {
         return refuse(nbl, QStringLiteral("Lignes et Colonnes : %1 x %2 cases ne tiennent pas en "
                                           "mémoire ; au plus %3 cases ici.")
                                .arg(taille.rows)

@@ -14,8 +14,8 @@
 // that is not a move leaves it where it was. Each input is tried with its
 // own screenful and with the extremes, which random bytes seldom reach:
 // one row, the board's rows, and the most an int holds.
-#include "platform/grille/Clavier.h"
 #include "fuzz/Faute.h"
+#include "platform/grille/Clavier.h"
 
 #include <algorithm>
 #include <climits>
@@ -34,7 +34,8 @@ T lu(const unsigned char* octets, std::size_t position)
     return v;
 }
 
-void verifie(int touche, Qt::KeyboardModifiers modificateurs, clavier::Position depuis, clavier::Plateau plateau)
+void verifie(int touche, Qt::KeyboardModifiers modificateurs, clavier::Position depuis,
+             clavier::Plateau plateau)
 {
     const clavier::Effet e = clavier::effet(touche, modificateurs, depuis, plateau);
     const auto donneesLisibles = [&] {
@@ -72,4 +73,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     return 0;
 }
-

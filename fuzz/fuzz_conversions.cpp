@@ -16,9 +16,9 @@
 //   the clock's two digits read back as well;
 // - a number written as text is plain decimal, without a point when it is
 //   whole, and reads back as exactly the same number.
-#include "platform/services/Conversions.h"
 #include "fuzz/Faute.h"
 #include "fuzz/Litteral.h"
+#include "platform/services/Conversions.h"
 #include "tests/outils/Arrondi.h"
 
 #include <QString>
@@ -100,7 +100,8 @@ void verifieNombre(double x)
     const QString t = conversions::nombreEnTexte(x);
     const bool entier = x == std::floor(x);
     if (!decimalSimple(t, entier))
-        faute(entier ? "a whole number is written as plain digits" : "a number is written as plain decimal text",
+        faute(entier ? "a whole number is written as plain digits"
+                     : "a number is written as plain decimal text",
               texteDe(x) + " written " + litteral(t));
     const std::optional<double> relu = conversions::texteEnNombre(t);
     if (relu != x)
@@ -141,7 +142,9 @@ void verifieTexte(const QString& texte)
     const std::optional<double> nombre = conversions::texteEnNombre(texte);
     const std::optional<std::int16_t> entier = conversions::texteEnEntier(texte);
     // Written out only for a failure: most inputs pass.
-    const auto donnees = [&] { return litteral(texte) + " read " + (nombre ? texteDe(*nombre) : "as no number"); };
+    const auto donnees = [&] {
+        return litteral(texte) + " read " + (nombre ? texteDe(*nombre) : "as no number");
+    };
 
     if (nombre && !std::isfinite(*nombre))
         faute("a number read is finite", donnees());

@@ -14,14 +14,14 @@
 // French, naming the box at fault, with the focus put in that box. One
 // dialog serves the whole run, as one stays open through a player's
 // refusals: building one per input would cost more than its checks.
+#include "board/Module1.h"
+#include "dialog/Formperso.h"
+#include "fuzz/Faute.h"
+#include "fuzz/Litteral.h"
 #include "platform/accessibilite/Accessibles.h"
 #include "platform/services/Conversions.h"
 #include "tests/fakes/Fakes.h"
-#include "fuzz/Faute.h"
-#include "dialog/Formperso.h"
 #include "tests/fakes/GenerateurFixe.h"
-#include "fuzz/Litteral.h"
-#include "board/Module1.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,8 +53,8 @@ std::optional<Refus> refusAttendu(const QString (&textes)[3], const std::int16_t
                                   std::optional<std::int64_t> libre, int (&valeurs)[3])
 {
     for (int i = 0; i < 3; ++i) {
-        const std::optional<std::int16_t> v =
-            textes[i].isEmpty() ? std::optional<std::int16_t>(avant[i]) : conversions::texteEnEntier(textes[i]);
+        const std::optional<std::int16_t> v = textes[i].isEmpty() ? std::optional<std::int16_t>(avant[i])
+                                                                  : conversions::texteEnEntier(textes[i]);
         valeurs[i] = v ? *v : -1;
     }
     for (int i = 0; i < 2; ++i)
@@ -74,7 +74,8 @@ std::optional<Refus> refusAttendu(const QString (&textes)[3], const std::int16_t
     const std::int64_t minimum = cases >= 10 ? 0 : 1;
     const std::int64_t maximum = std::min<std::int64_t>(cases, 32767);
     if (valeurs[2] < minimum || valeurs[2] > maximum)
-        return Refus{2, QStringLiteral("Mines : entrez un nombre entier entre %1 et %2.").arg(minimum).arg(maximum)};
+        return Refus{
+            2, QStringLiteral("Mines : entrez un nombre entier entre %1 et %2.").arg(minimum).arg(maximum)};
     return std::nullopt;
 }
 
@@ -160,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto lisible = [&] {
         std::string s;
         for (int i = 0; i < 3; ++i)
-            s += "box " + std::to_string(i) + ": " + litteral(textes[i]) + ", before " + std::to_string(avant[i])
-                 + "\n";
+            s += "box " + std::to_string(i) + ": " + litteral(textes[i]) + ", before "
+                 + std::to_string(avant[i]) + "\n";
         s += "memory " + (libre ? std::to_string(*libre) : std::string("unknown")) + "\nstored "
              + std::to_string(module.persolignes) + " / " + std::to_string(module.persocolonnes) + " / "
              + std::to_string(module.persomines) + "\n";
@@ -185,7 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (boite.appels.size() != 1 || boite.appels[0].boutons != BoiteMessage::vbOKOnly)
         faute("a refusal shows exactly one message, with OK", lisible());
     if (boite.appels[0].prompt != refus->message)
-        faute("the message names the box at fault and what it takes: " + refus->message.toStdString(), lisible());
+        faute("the message names the box at fault and what it takes: " + refus->message.toStdString(),
+              lisible());
     if (dialogue.focusWidget() != boites[refus->boite])
         faute("the focus goes to the box at fault, box " + std::to_string(refus->boite), lisible());
     return 0;

@@ -19,9 +19,9 @@
 // the end: a covered mine shows "#", a flag without a mine "X", every other
 // cell what it showed; the count and the area reported hold them all.
 #include "board/DerniereCellule.h"
-#include "fuzz/Faute.h"
 #include "board/MarquesFin.h"
 #include "board/Remplissage.h"
+#include "fuzz/Faute.h"
 #include "tests/outils/RemplissageReference.h"
 
 #include <cstddef>
@@ -41,8 +41,9 @@ std::string etatLisible(const Etat& e, const std::vector<std::uint8_t>& codes, c
         for (int c = 0; c < e.cols(); ++c)
             copie.terrain(r, c) = e.terrain(r, c);
     copie.codes = codes;
-    return titre + " ('*' a covered mine, '.' a covered cell, '$' a flag, digits the counts shown, '?' any "
-                   "other code):\n"
+    return titre
+           + " ('*' a covered mine, '.' a covered cell, '$' a flag, digits the counts shown, '?' any "
+             "other code):\n"
            + dessin(copie);
 }
 
@@ -90,9 +91,9 @@ void verifieRemplissage(Etat& e, int row, int col, std::size_t pile)
         for (int j = 0; j < e.cols(); ++j) {
             const std::size_t k = std::size_t(i) * std::size_t(e.cols()) + std::size_t(j);
             if (e.codes[k] != avant[k] && !bilan.zone.contient(i, j))
-                faute("the fill's area holds every cell it changed",
-                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside "
-                          + lisible(bilan.zone));
+                faute("the fill's area holds every cell it changed", donnees() + "cell " + std::to_string(i)
+                                                                         + ", " + std::to_string(j)
+                                                                         + " outside " + lisible(bilan.zone));
         }
 }
 
@@ -111,9 +112,9 @@ void verifieMarques(Etat& e)
         for (int j = 0; j < e.cols(); ++j) {
             const std::size_t k = std::size_t(i) * std::size_t(e.cols()) + std::size_t(j);
             if (e.codes[k] != avant[k] && !bilan.zone.contient(i, j))
-                faute("the end's area holds every cell it marked",
-                      donnees() + "cell " + std::to_string(i) + ", " + std::to_string(j) + " outside "
-                          + lisible(bilan.zone));
+                faute("the end's area holds every cell it marked", donnees() + "cell " + std::to_string(i)
+                                                                       + ", " + std::to_string(j)
+                                                                       + " outside " + lisible(bilan.zone));
         }
 }
 
@@ -141,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             if (sorte == 5 || sorte == 6)
                 e.code(r, c) = drapeau;
             else if (sorte == 7)
-                e.code(r, c) = e.terrain(r, c) == Terrain::mine ? mineMontree : std::uint8_t(1 + e.terrain(r, c));
+                e.code(r, c) =
+                    e.terrain(r, c) == Terrain::mine ? mineMontree : std::uint8_t(1 + e.terrain(r, c));
         }
 
     std::vector<std::pair<int, int>> departs;

@@ -10,8 +10,8 @@ QString cellules::mots(QStringView texte, bool gagnee)
 {
     if (gagnee && texte == mineCachee)
         texte = mine;
-    const auto trouve = std::find_if(sens.begin(), sens.end(),
-                                     [&](const Sens& s) { return s.texte == texte; });
+    const auto trouve =
+        std::find_if(sens.begin(), sens.end(), [&](const Sens& s) { return s.texte == texte; });
     return trouve != sens.end() ? trouve->mots.toString() : texte.toString();
 }
 

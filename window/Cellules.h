@@ -25,8 +25,7 @@ inline constexpr QStringView drapeauFaux = u"X";
 // What a mined cell's count reads as text, written a moment before the mine
 // takes its place.
 inline constexpr QStringView compteMine = u"-1";
-inline constexpr std::array<QStringView, 9> chiffres = {u"0", u"1", u"2", u"3", u"4",
-                                                        u"5", u"6", u"7", u"8"};
+inline constexpr std::array<QStringView, 9> chiffres = {u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8"};
 
 // The character of a one-character text, where a switch or a character
 // per cell wants it.
@@ -60,9 +59,8 @@ inline constexpr std::array<Sens, 14> sens = {{
 
 // The texts the game writes, in the order the grid is given them.
 inline constexpr std::array<QStringView, 14> ordreDesCodes = {
-    chiffres[0], chiffres[1], chiffres[2], chiffres[3], chiffres[4],
-    chiffres[5], chiffres[6], chiffres[7], chiffres[8], drapeau,
-    mineCachee,  drapeauFaux, mine,        compteMine,
+    chiffres[0], chiffres[1], chiffres[2], chiffres[3], chiffres[4], chiffres[5], chiffres[6],
+    chiffres[7], chiffres[8], drapeau,     mineCachee,  drapeauFaux, mine,        compteMine,
 };
 
 // Whether a cell shows its count.
@@ -93,9 +91,9 @@ QString mots(QStringView texte, bool gagnee = false);
 // the next cell, along the row or the column the arrow names, says the
 // number it reached alone ("couverte, 4"); and the two presses,
 // "Découvrir" and "Drapeau". Without the coordinates (P), a step says no
-// place at all, a jump still says where it landed. A flag asked for by a key or a screen reader's action on an
-// uncovered count is refused: a player who knows where they are only by
-// ear would hide the count one cell off; any press on a finished board is.
+// place at all, a jump still says where it landed. A flag asked for by a key or a screen reader's action on
+// an uncovered count is refused: a player who knows where they are only by ear would hide the count one cell
+// off; any press on a finished board is.
 class Description final : public DescriptionCellule {
 public:
     QString nom(int row, int col, const QString& texte, const QString& bilan, LieuDit lieu) const override;

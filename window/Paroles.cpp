@@ -14,8 +14,7 @@ namespace {
 
 QString compte(double n, const char* singulier, const char* pluriel)
 {
-    return conversions::nombreEnTexte(n) + u' '
-           + QString::fromUtf8(std::abs(n) < 2 ? singulier : pluriel);
+    return conversions::nombreEnTexte(n) + u' ' + QString::fromUtf8(std::abs(n) < 2 ? singulier : pluriel);
 }
 
 // "lignes 2 à 5", or "ligne 4" for one, from 0.
@@ -118,8 +117,8 @@ QString paroles::partieGagnee(const QString& fait, bool region, int row, int col
 {
     // After a region's own rows and columns, the place the press was made
     // is told apart from them.
-    return QStringLiteral("Partie gagnée, ") + fait + (region ? QStringLiteral(", depuis ") : QStringLiteral(", "))
-           + lieu(row, col);
+    return QStringLiteral("Partie gagnée, ") + fait
+           + (region ? QStringLiteral(", depuis ") : QStringLiteral(", ")) + lieu(row, col);
 }
 
 QString paroles::partiePerdue(int row, int col)
@@ -146,7 +145,9 @@ QString paroles::suite(std::span<const QStringView> textes, bool gagnee)
 
 QString paroles::voisins(const Voisins& v, bool gagnee)
 {
-    const auto une = [&](const std::optional<QStringView>& c) { return c ? cellules::mots(*c, gagnee) : bord; };
+    const auto une = [&](const std::optional<QStringView>& c) {
+        return c ? cellules::mots(*c, gagnee) : bord;
+    };
     return QStringLiteral("haut %1. gauche %2. droite %3. bas %4")
         .arg(rangee(v.haut, gagnee), une(v.gauche), une(v.droite), rangee(v.bas, gagnee));
 }

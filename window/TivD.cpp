@@ -6,14 +6,14 @@
 
 #include "dialog/Formperso.h"
 
+#include "assets/Images.h"
+#include "design/Charte.h"
 #include "platform/controles/BoutonImage.h"
 #include "platform/controles/MenusAuClavier.h"
-#include "design/Charte.h"
 #include "platform/ecran/Ecran.h"
-#include "window/Fond.h"
-#include "platform/grille/Grille.h"
-#include "assets/Images.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "window/Fond.h"
 
 #include <QAccessible>
 #include <QAction>

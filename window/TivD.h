@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/controles/BoutonImage.h"
-#include "platform/controles/Compteur.h"
 #include "base/Memoire.h"
 #include "base/PagesPretes.h"
 #include "base/PlageCellules.h"
-#include "board/Module1.h"
-#include "platform/services/Services.h"
 #include "board/AffichageCellules.h"
+#include "board/Module1.h"
+#include "platform/controles/BoutonImage.h"
+#include "platform/controles/Compteur.h"
 #include "platform/grille/Clavier.h"
+#include "platform/services/Services.h"
 #include "window/Cellules.h"
 
 #include <QMainWindow>

@@ -3,14 +3,13 @@
 // The counters by ear: what they show, said when the player asks.
 #include "window/TivD.h"
 
-#include "platform/services/Conversions.h"
 #include "platform/grille/Grille.h"
+#include "platform/services/Conversions.h"
 #include "window/Paroles.h"
 
 void TivD::grille_DemandeCompteurs()
 {
     const double mines = conversions::texteEnNombre(nbmine->text()).value_or(0);
     const double temps = conversions::texteEnNombre(timerr->text()).value_or(0);
-    grille->repond(paroles::minesRestantes(mines) + QStringLiteral(", ")
-                    + paroles::secondes(temps));
+    grille->repond(paroles::minesRestantes(mines) + QStringLiteral(", ") + paroles::secondes(temps));
 }

@@ -4,11 +4,11 @@
 // The grid's text is the only record of what the player sees in a cell.
 #include "window/TivD.h"
 
-#include "platform/services/Conversions.h"
 #include "board/DerniereCellule.h"
-#include "platform/grille/Grille.h"
 #include "board/MarquesFin.h"
 #include "board/Remplissage.h"
+#include "platform/grille/Grille.h"
+#include "platform/services/Conversions.h"
 #include "window/Cellules.h"
 #include "window/Paroles.h"
 
@@ -71,8 +71,7 @@ void TivD::remplit(int row, int col)
         if (depuisRespiration.elapsed() < m_respiration.count())
             return;
         nbdecouvertes = avant + decouvertes;
-        grille->cellulesEcrites({0, 0, grille->Rows() - 1, grille->Cols() - 1},
-                                Grille::Avis::Silence);
+        grille->cellulesEcrites({0, 0, grille->Rows() - 1, grille->Cols() - 1}, Grille::Avis::Silence);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         depuisRespiration.start();
     };

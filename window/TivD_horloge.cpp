@@ -18,8 +18,8 @@ void TivD::Timerdem_Timer()
     const double secondes = conversions::texteEnNombre(timerr->text()).value_or(0) - actif;
     // The label holds 16-bit seconds: after 9 h 6 min 7 s it stays at
     // 32767 rather than wrap round or fail.
-    const double arrondi = std::clamp(std::nearbyint(secondes),
-                                      double(std::numeric_limits<std::int16_t>::min()),
-                                      double(std::numeric_limits<std::int16_t>::max()));
+    const double arrondi =
+        std::clamp(std::nearbyint(secondes), double(std::numeric_limits<std::int16_t>::min()),
+                   double(std::numeric_limits<std::int16_t>::max()));
     timerr->setText(conversions::deuxChiffres(std::int16_t(arrondi)));
 }

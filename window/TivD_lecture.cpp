@@ -30,8 +30,8 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
     const int col = grille->colonneClavier();
     const auto texte = [&](int r, int c) { return QStringView(grille->TextMatrix(r, c)); };
     const auto saute = [&](reperes::Quoi quoi, reperes::Sens sens) {
-        const auto trouvee = reperes::cherche(affichageCellules(), grille->Rows(), grille->Cols(),
-                                              {row, col}, quoi, sens);
+        const auto trouvee =
+            reperes::cherche(affichageCellules(), grille->Rows(), grille->Cols(), {row, col}, quoi, sens);
         if (trouvee)
             grille->placeClavier(trouvee->row, trouvee->col);
         else
@@ -47,7 +47,7 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
     case clavier::Demande::Coordonnees:
         m_description.setCoordonnees(!m_description.coordonnees());
         grille->repond(m_description.coordonnees() ? QStringLiteral("coordonnées dites")
-                                                    : QStringLiteral("coordonnées tues"));
+                                                   : QStringLiteral("coordonnées tues"));
         return;
     case clavier::Demande::Voisins: {
         const auto cellule = [&](int r, int c) -> std::optional<QStringView> {
@@ -58,8 +58,9 @@ void TivD::grille_DemandeClavier(clavier::Demande demande)
         const auto rangee = [&](int r) {
             return paroles::Voisins::Rangee{cellule(r, col - 1), cellule(r, col), cellule(r, col + 1)};
         };
-        grille->repond(paroles::voisins({rangee(row - 1), cellule(row, col - 1), cellule(row, col + 1), rangee(row + 1)},
-                                        m_description.gagnee()));
+        grille->repond(
+            paroles::voisins({rangee(row - 1), cellule(row, col - 1), cellule(row, col + 1), rangee(row + 1)},
+                             m_description.gagnee()));
         return;
     }
     case clavier::Demande::Ligne: {

@@ -3,10 +3,10 @@
 // Starting a game: the load event, the new-game commands and initt.
 #include "window/TivD.h"
 
-#include "platform/services/Conversions.h"
+#include "design/Plateau.h"
 #include "dialog/CoutPartie.h"
 #include "platform/grille/Grille.h"
-#include "design/Plateau.h"
+#include "platform/services/Conversions.h"
 #include "window/Paroles.h"
 
 #include <QAction>

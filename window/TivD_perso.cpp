@@ -3,8 +3,8 @@
 // The custom level: its command opens the dialog, then starts the game.
 #include "window/TivD.h"
 
-#include "platform/services/Conversions.h"
 #include "dialog/Formperso.h"
+#include "platform/services/Conversions.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A press on the board: the cell under the pointer, uncovering and the win
 // by uncovering, flags and the win by flags.
-#include "window/TivD.h"
 #include "design/Plateau.h"
+#include "window/TivD.h"
 
-#include "platform/services/Conversions.h"
-#include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "platform/services/Conversions.h"
 #include "window/Cellules.h"
 #include "window/Paroles.h"
 
@@ -73,9 +73,10 @@ void TivD::gauche(std::int16_t row, std::int16_t col)
     // The box says what the winning press did and where, once: the board,
     // heard again once the box is closed, says the cell alone.
     const bool region = ouvertes > 1;
-    m_services.boite.MsgBox(texteGagne, BoiteMessage::vbOKOnly,
-                            paroles::partieGagnee(region ? bilan : cellules::mots(grille->TextMatrix(row, col), true),
-                                                  region, row, col));
+    m_services.boite.MsgBox(
+        texteGagne, BoiteMessage::vbOKOnly,
+        paroles::partieGagnee(region ? bilan : cellules::mots(grille->TextMatrix(row, col), true), region,
+                              row, col));
     if (partie == m_partie)
         affichgrille();
 }

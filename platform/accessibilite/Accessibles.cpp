@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibilite/Accessibles.h"
 
-#include "platform/controles/Compteur.h"
 #include "platform/accessibilite/CompteurAccessible.h"
-#include "platform/grille/Grille.h"
 #include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/SaisieAccessible.h"
+#include "platform/controles/Compteur.h"
+#include "platform/grille/Grille.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibilite/CelluleAccessible.h"
 
+#include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/grille/DescriptionCellule.h"
 #include "platform/grille/Grille.h"
-#include "platform/accessibilite/GrilleAccessible.h"
 
 #include <QWindow>
 
@@ -57,8 +57,7 @@ QStringList CelluleAccessible::actionNames() const
     const DescriptionCellule* description = m_grille ? m_grille->description() : nullptr;
     if (!description)
         return {};
-    return {description->nomPression(BoutonCellule::Gauche),
-            description->nomPression(BoutonCellule::Droit)};
+    return {description->nomPression(BoutonCellule::Gauche), description->nomPression(BoutonCellule::Droit)};
 }
 
 void CelluleAccessible::doAction(const QString& actionName)

@@ -34,16 +34,18 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     //
     // A fill or the end of a game writes up to a whole board at once: a
     // screen reader hears of it as one change of the table.
-    QObject::connect(grille, &Grille::cellulesChangees, m_connexions.get(), [this](const PlageCellules& zone) {
-        if (!ecoute::quelquUnEcoute())
-            return;
-        QAccessibleTableModelChangeEvent event(this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
-        event.setFirstRow(zone.ligne0);
-        event.setFirstColumn(zone.colonne0);
-        event.setLastRow(zone.ligne1);
-        event.setLastColumn(zone.colonne1);
-        ecoute::envoie(&event);
-    });
+    QObject::connect(grille, &Grille::cellulesChangees, m_connexions.get(),
+                     [this](const PlageCellules& zone) {
+                         if (!ecoute::quelquUnEcoute())
+                             return;
+                         QAccessibleTableModelChangeEvent event(
+                             this->grille(), QAccessibleTableModelChangeEvent::DataChanged);
+                         event.setFirstRow(zone.ligne0);
+                         event.setFirstColumn(zone.colonne0);
+                         event.setLastRow(zone.ligne1);
+                         event.setLastColumn(zone.colonne1);
+                         ecoute::envoie(&event);
+                     });
     // A finished board is still read, and says it takes no presses.
     QObject::connect(grille, &Grille::accepteChange, m_connexions.get(), [this] {
         if (!ecoute::quelquUnEcoute())
@@ -55,12 +57,15 @@ GrilleAccessible::GrilleAccessible(Grille* grille)
     });
     QObject::connect(grille, &Grille::texteChange, m_connexions.get(),
                      [this](int row, int col) { texteChange(row, col); });
-    QObject::connect(grille, &Grille::celluleClavier, m_connexions.get(), [this] { m_paroles.celluleClavier(); });
+    QObject::connect(grille, &Grille::celluleClavier, m_connexions.get(),
+                     [this] { m_paroles.celluleClavier(); });
     QObject::connect(grille, &Grille::bilanDonne, m_connexions.get(),
                      [this](const QString& texte) { m_paroles.bilanDonne(texte); });
-    QObject::connect(grille, &Grille::reponseDonnee, m_connexions.get(),
-                     [this](const QString& texte, const QString& ligne) { m_paroles.reponseDonnee(texte, ligne); });
-    QObject::connect(grille, &Grille::pressionFaite, m_connexions.get(), [this] { m_paroles.pressionFaite(); });
+    QObject::connect(
+        grille, &Grille::reponseDonnee, m_connexions.get(),
+        [this](const QString& texte, const QString& ligne) { m_paroles.reponseDonnee(texte, ligne); });
+    QObject::connect(grille, &Grille::pressionFaite, m_connexions.get(),
+                     [this] { m_paroles.pressionFaite(); });
 }
 
 GrilleAccessible::~GrilleAccessible()

@@ -30,7 +30,9 @@ struct SelectionAccessible {};
 // every cell's state, place and whether it is the keyboard position, which
 // it follows. What it says and when is ParolesGrille's. The grid paints
 // its cells itself, so without this it would be an empty, nameless box.
-class GrilleAccessible : public QAccessibleWidget, public SelectionAccessible, public QAccessibleTableInterface {
+class GrilleAccessible : public QAccessibleWidget,
+                         public SelectionAccessible,
+                         public QAccessibleTableInterface {
 public:
     explicit GrilleAccessible(Grille* grille);
     ~GrilleAccessible() override;

@@ -89,8 +89,9 @@ void ParolesGrille::envoie()
         // The row the answer is about goes unsaid when the cell just said
         // has said it: the player has just heard it.
         const bool ligneDite = m_dite && !m_dite->reponse && m_dite->row == row && m_dite->lieu.ligne;
-        dite.reponse = reponse->ligne.isEmpty() || ligneDite ? reponse->texte
-                                                              : reponse->ligne + QStringLiteral(", ") + reponse->texte;
+        dite.reponse = reponse->ligne.isEmpty() || ligneDite
+                           ? reponse->texte
+                           : reponse->ligne + QStringLiteral(", ") + reponse->texte;
     } else {
         if (bilan)
             dite.bilan = std::move(*bilan);

@@ -34,7 +34,8 @@ int milieu(QLineEdit& boite, int offset)
 // none. Qt's own search steps off either end of the text when it finds
 // none there, and then never stops: at the end of any text, and at the
 // start of "-1 2", where no word starts.
-QString autour(const QString& texte, QTextBoundaryFinder::BoundaryType unite, int offset, int* debut, int* fin)
+QString autour(const QString& texte, QTextBoundaryFinder::BoundaryType unite, int offset, int* debut,
+               int* fin)
 {
     QTextBoundaryFinder f(unite, texte);
     const auto bord = [&f] {
@@ -45,8 +46,7 @@ QString autour(const QString& texte, QTextBoundaryFinder::BoundaryType unite, in
         f.toPreviousBoundary();
     *debut = int(f.position());
     f.setPosition(offset);
-    while (f.toNextBoundary() >= 0 && f.position() < texte.size() && !bord()) {
-    }
+    while (f.toNextBoundary() >= 0 && f.position() < texte.size() && !bord()) {}
     *fin = f.position() < 0 ? int(texte.size()) : int(f.position());
     return texte.mid(*debut, *fin - *debut);
 }
@@ -85,7 +85,8 @@ void SaisieAccessible::setText(QAccessible::Text t, const QString& texte)
     }
     QString nouveau = texte;
     int position = 0;
-    if (const QValidator* v = saisie()->validator(); v && v->validate(nouveau, position) != QValidator::Acceptable)
+    if (const QValidator* v = saisie()->validator();
+        v && v->validate(nouveau, position) != QValidator::Acceptable)
         return;
     saisie()->setText(nouveau);
 }
@@ -138,8 +139,8 @@ QString SaisieAccessible::textBeforeOffset(int offset, QAccessible::TextBoundary
     return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
 }
 
-QString SaisieAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                       int* endOffset) const
+QString SaisieAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int* startOffset, int* endOffset) const
 {
     const QString texte = saisie()->displayText();
     const int n = int(texte.size());
@@ -152,8 +153,8 @@ QString SaisieAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     // At the end, the word or sentence the last character belongs to, as
     // the line there is the line before it.
-    return autour(texte, mots ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, std::min(offset, n - 1),
-                  startOffset, endOffset);
+    return autour(texte, mots ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence,
+                  std::min(offset, n - 1), startOffset, endOffset);
 }
 
 QString SaisieAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,

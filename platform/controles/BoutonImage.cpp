@@ -55,8 +55,9 @@ void BoutonImage::paintEvent(QPaintEvent*)
         // Pressed, the picture sinks by a pixel with the face.
         const QPoint enfoncement = isDown() || isChecked() ? QPoint(e, e) : QPoint(0, 0);
         const QSize taille = (image.deviceIndependentSize() * ratio).toSize();
-        const QPoint coin = bouton.topLeft()
-                            + QPoint((bouton.width() - taille.width()) / 2, (bouton.height() - taille.height()) / 2);
+        const QPoint coin =
+            bouton.topLeft()
+            + QPoint((bouton.width() - taille.width()) / 2, (bouton.height() - taille.height()) / 2);
         p.setClipRect(bouton.adjusted(b, b, -b, -b));
         p.drawPixmap(QRect(coin + enfoncement, taille), image, image.rect());
         p.restore();

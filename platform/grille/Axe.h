@@ -13,7 +13,10 @@
 // scrolling all take their edges from here.
 class Axe {
 public:
-    explicit Axe(int tailleParDefaut) : m_parDefaut(tailleParDefaut) {}
+    explicit Axe(int tailleParDefaut)
+        : m_parDefaut(tailleParDefaut)
+    {
+    }
 
     // Kept apart from the sizes: the grid asks it at every cell it reads.
     int nombre() const { return m_nombre; }
@@ -36,10 +39,7 @@ public:
     // The entry that covers a position in twips, if any.
     std::optional<int> indexAuTwips(std::int64_t t) const;
     // The entry drawn at a whole pixel from the first one's edge, if any.
-    std::optional<int> indexAuPixel(int px) const
-    {
-        return indexAuTwips(std::int64_t(px) * twips::parPixel);
-    }
+    std::optional<int> indexAuPixel(int px) const { return indexAuTwips(std::int64_t(px) * twips::parPixel); }
 
     // The same on a screen of `ratio` device pixels to the pixel: each
     // edge falls on a whole device pixel, so every line is as wide as the

@@ -26,9 +26,7 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
     const int page = std::clamp(plateau.lignesParPage, 1, plateau.rows);
     const auto [r, c] = depuis;
     const auto demande = [&](Demande d) { return Effet{Geste::Demande, depuis, d}; };
-    const auto lettre = [&](Demande d) {
-        return seule || shift ? demande(d) : Effet{Geste::Aucun, depuis};
-    };
+    const auto lettre = [&](Demande d) { return seule || shift ? demande(d) : Effet{Geste::Aucun, depuis}; };
 
     switch (touche) {
     case Qt::Key_Up:
@@ -70,18 +68,17 @@ Effet effet(int touche, Qt::KeyboardModifiers modificateurs, Position depuis, Pl
     case Qt::Key_P:
         return lettre(Demande::Coordonnees);
     case Qt::Key_S:
-        return seule ? demande(Demande::FrontiereSuivante)
+        return seule   ? demande(Demande::FrontiereSuivante)
                : shift ? demande(Demande::FrontierePrecedente)
                        : Effet{Geste::Aucun, depuis};
     case Qt::Key_N:
-        return seule ? demande(Demande::CouverteSuivante)
+        return seule   ? demande(Demande::CouverteSuivante)
                : shift ? demande(Demande::CouvertePrecedente)
                        : Effet{Geste::Aucun, depuis};
     case Qt::Key_Menu:
         return {seule ? Geste::Drapeau : Geste::Aucun, va(r, c).position};
     case Qt::Key_F10:
-        return {modificateurs == Qt::ShiftModifier ? Geste::Drapeau : Geste::Aucun,
-                va(r, c).position};
+        return {modificateurs == Qt::ShiftModifier ? Geste::Drapeau : Geste::Aucun, va(r, c).position};
     default:
         return {Geste::Aucun, depuis};
     }

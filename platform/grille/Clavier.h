@@ -26,10 +26,10 @@ enum class Geste {
 // another cell to go to that only the game can find.
 enum class Demande {
     Aucune,
-    Compteurs,   // what the counters show; the position stays
-    Voisins,     // the eight cells around the keyboard position
-    Ligne,       // its whole row
-    Coordonnees, // rows and columns said with each cell, or no longer
+    Compteurs,           // what the counters show; the position stays
+    Voisins,             // the eight cells around the keyboard position
+    Ligne,               // its whole row
+    Coordonnees,         // rows and columns said with each cell, or no longer
     FrontiereSuivante,   // the next covered cell beside an uncovered count
     FrontierePrecedente, // the one before
     CouverteSuivante,    // the next covered cell of all

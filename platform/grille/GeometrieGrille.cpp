@@ -109,7 +109,8 @@ GeometrieGrille::Twips GeometrieGrille::twipsAu(QPointF dansFenetre) const
 
 GeometrieGrille::Cellule GeometrieGrille::celluleAuTwips(Twips t) const
 {
-    return {m_lignes->indexAuTwips(t.y).value_or(rows() - 1), m_colonnes->indexAuTwips(t.x).value_or(cols() - 1)};
+    return {m_lignes->indexAuTwips(t.y).value_or(rows() - 1),
+            m_colonnes->indexAuTwips(t.x).value_or(cols() - 1)};
 }
 
 QPointF GeometrieGrille::centreTwips(int row, int col) const
@@ -132,8 +133,8 @@ PlageCellules GeometrieGrille::cellulesEnVue() const
         if (!a)
             return e;
         e.premier = std::max(*a - 1, 0);
-        e.dernier = std::min(axe.indexAuPixel(debut + longueur - 1).value_or(axe.nombre() - 1) + 1,
-                             axe.nombre() - 1);
+        e.dernier =
+            std::min(axe.indexAuPixel(debut + longueur - 1).value_or(axe.nombre() - 1) + 1, axe.nombre() - 1);
         return e;
     };
     const Etendue l = plage(*m_lignes, m_vue.defilement.y(), m_vue.taille.height());

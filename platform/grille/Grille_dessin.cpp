@@ -93,8 +93,7 @@ void Grille::paintEvent(QPaintEvent* event)
                 continue;
             const bool surlignee = row == m_ecriture.row && c == m_ecriture.col;
             p.fillRect(interieur, surlignee ? m_couleurs.surlignee : m_couleurs.cellules);
-            if (row == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible
-                && hasFocus())
+            if (row == m_ligneClavier && c == m_colonneClavier && m_cadre == Cadre::Visible && hasFocus())
                 dessineCadre(p, interieur, epaisseur);
             const QString& texte = m_textes.texte(row, c);
             if (!texte.isEmpty()) {

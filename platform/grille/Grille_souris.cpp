@@ -49,9 +49,8 @@ void Grille::mousePressEvent(QMouseEvent* event)
     const GeometrieGrille geo = geometrie();
     // The position in the window: the one in the viewport comes rounded to
     // a whole pixel, a device pixel or more away at 125 %.
-    const QPointF dansFenetre = geo.vue().ratio == 1.0
-                                    ? event->position() + geo.vue().coin
-                                    : event->scenePosition();
+    const QPointF dansFenetre =
+        geo.vue().ratio == 1.0 ? event->position() + geo.vue().coin : event->scenePosition();
     const GeometrieGrille::Twips t = geo.twipsAu(dansFenetre);
     // The keys go on from the cell pressed, or from the last row or column
     // for a press past them; the frame waits for the next key.

@@ -62,10 +62,12 @@ void Grille::majDefilement()
     horizontalScrollBar()->setPageStep(std::max(vueL, 1));
     // One step of a bar scrolls by the first column, or row: a grid of
     // even cells moves by one cell.
-    horizontalScrollBar()->setSingleStep(std::max(twips::bord(Cols() > 0 ? ColWidth(0) : largeurParDefaut), 1));
+    horizontalScrollBar()->setSingleStep(
+        std::max(twips::bord(Cols() > 0 ? ColWidth(0) : largeurParDefaut), 1));
     verticalScrollBar()->setRange(0, verticale ? contenuH - vueH : 0);
     verticalScrollBar()->setPageStep(std::max(vueH, 1));
-    verticalScrollBar()->setSingleStep(std::max(twips::bord(Rows() > 0 ? RowHeight(0) : hauteurParDefaut), 1));
+    verticalScrollBar()->setSingleStep(
+        std::max(twips::bord(Rows() > 0 ? RowHeight(0) : hauteurParDefaut), 1));
     m_tailleVue = QSize(vueL, vueH);
     majVue();
 }

@@ -111,8 +111,8 @@ private:
     // code -> text; code 0 is "", the reserved code shows as "" too.
     std::array<QString, 256> m_table;
     std::size_t m_nbTextes = 1;
-    QHash<QString, std::uint8_t> m_index;  // text -> code
-    std::uint8_t m_parCaractere[128];      // one-character text -> code, once in the table
+    QHash<QString, std::uint8_t> m_index;              // text -> code
+    std::uint8_t m_parCaractere[128];                  // one-character text -> code, once in the table
     std::unordered_map<std::size_t, QString> m_autres; // cells past the table
     // After m_codes: gone first, so its thread never outlives the storage.
     PagesPretes m_pretes;

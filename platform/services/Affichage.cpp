@@ -12,7 +12,8 @@ std::optional<QString> manquant(const QProcessEnvironment& environnement, const 
     // A platform chosen by hand (offscreen, vnc...) needs no display server;
     // otherwise Qt reaches X11 or Wayland through these variables.
     const bool choisie = !environnement.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()
-        || arguments.contains(QStringLiteral("-platform")) || arguments.contains(QStringLiteral("--platform"));
+                         || arguments.contains(QStringLiteral("-platform"))
+                         || arguments.contains(QStringLiteral("--platform"));
     if (choisie || !environnement.value(QStringLiteral("DISPLAY")).isEmpty()
         || !environnement.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return std::nullopt;

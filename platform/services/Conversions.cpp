@@ -67,9 +67,8 @@ bool sousUn(std::string_view s)
 namespace detail {
 
 const QString petitsEntiers[10] = {
-    QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-    QStringLiteral("3"),  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-    QStringLiteral("7"),  QStringLiteral("8"),
+    QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("4"),  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
 };
 
 QString entierEnTexteLong(std::int64_t n)

@@ -26,7 +26,8 @@ void surMessage(QtMsgType type, const QMessageLogContext& contexte, const QStrin
 
 } // namespace
 
-GardeAffichage::GardeAffichage() : m_precedent(qInstallMessageHandler(surMessage))
+GardeAffichage::GardeAffichage()
+    : m_precedent(qInstallMessageHandler(surMessage))
 {
     precedent = m_precedent;
 }

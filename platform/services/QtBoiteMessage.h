@@ -18,7 +18,10 @@ class QWidget;
 // an error, hundreds in a session.
 class QtBoiteMessage final : public BoiteMessage {
 public:
-    explicit QtBoiteMessage(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtBoiteMessage(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     ~QtBoiteMessage() override;
     QtBoiteMessage(const QtBoiteMessage&) = delete;
     QtBoiteMessage& operator=(const QtBoiteMessage&) = delete;

@@ -63,14 +63,15 @@ TEST_P(DemarrageEnvironnement, TellsWhetherADisplayIsThere)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DemarrageEnvironnement,
-    ::testing::Values(CasEnvironnement{"vide", {}, {}, false},
-                      CasEnvironnement{"variables_vides", {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}, false},
-                      CasEnvironnement{"autres_variables", {"HOME=/root", "LANG=fr_FR.UTF-8"}, {"-style", "fusion"}, false},
-                      CasEnvironnement{"x11", {"DISPLAY=:0"}, {}, true},
-                      CasEnvironnement{"wayland", {"WAYLAND_DISPLAY=wayland-0"}, {}, true},
-                      CasEnvironnement{"plateforme_variable", {"QT_QPA_PLATFORM=offscreen"}, {}, true},
-                      CasEnvironnement{"plateforme_argument", {}, {"-platform", "offscreen"}, true},
-                      CasEnvironnement{"plateforme_argument_long", {}, {"--platform", "offscreen"}, true}),
+    ::testing::Values(
+        CasEnvironnement{"vide", {}, {}, false},
+        CasEnvironnement{"variables_vides", {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}, false},
+        CasEnvironnement{"autres_variables", {"HOME=/root", "LANG=fr_FR.UTF-8"}, {"-style", "fusion"}, false},
+        CasEnvironnement{"x11", {"DISPLAY=:0"}, {}, true},
+        CasEnvironnement{"wayland", {"WAYLAND_DISPLAY=wayland-0"}, {}, true},
+        CasEnvironnement{"plateforme_variable", {"QT_QPA_PLATFORM=offscreen"}, {}, true},
+        CasEnvironnement{"plateforme_argument", {}, {"-platform", "offscreen"}, true},
+        CasEnvironnement{"plateforme_argument_long", {}, {"--platform", "offscreen"}, true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 namespace {
@@ -88,7 +89,8 @@ Sortie lance(const QProcessEnvironment& environnement)
     programme.start(QStringLiteral(VOD_PROGRAMME), {});
     EXPECT_TRUE(programme.waitForFinished(30000)) << "the program did not end by itself";
     EXPECT_TRUE(programme.readAllStandardOutput().isEmpty());
-    return {programme.exitStatus(), programme.exitCode(), QString::fromUtf8(programme.readAllStandardError())};
+    return {programme.exitStatus(), programme.exitCode(),
+            QString::fromUtf8(programme.readAllStandardError())};
 }
 
 } // namespace
@@ -99,7 +101,8 @@ TEST_F(Demarrage, WithoutAnyEnvironmentSaysSoInOneLineAndFails)
     EXPECT_EQ(sortie.etat, QProcess::NormalExit) << "the program aborted";
     EXPECT_NE(sortie.code, 0);
     EXPECT_EQ(sortie.erreurs.count(QLatin1Char('\n')), 1) << sortie.erreurs.toStdString();
-    EXPECT_TRUE(sortie.erreurs.contains(QStringLiteral("Aucun affichage graphique"))) << sortie.erreurs.toStdString();
+    EXPECT_TRUE(sortie.erreurs.contains(QStringLiteral("Aucun affichage graphique")))
+        << sortie.erreurs.toStdString();
 }
 
 TEST_F(Demarrage, WithADisplayThatCannotBeOpenedFailsWithoutAborting)
@@ -111,6 +114,7 @@ TEST_F(Demarrage, WithADisplayThatCannotBeOpenedFailsWithoutAborting)
     const Sortie sortie = lance(environnement);
     EXPECT_EQ(sortie.etat, QProcess::NormalExit) << "the program aborted";
     EXPECT_NE(sortie.code, 0);
-    EXPECT_TRUE(sortie.erreurs.contains(QStringLiteral("impossible d'ouvrir l'affichage graphique « :4093 »")))
+    EXPECT_TRUE(
+        sortie.erreurs.contains(QStringLiteral("impossible d'ouvrir l'affichage graphique « :4093 »")))
         << sortie.erreurs.toStdString();
 }

@@ -85,8 +85,8 @@ TEST(VersionWindows, TheProgramFileCarriesTheWindowIcon)
     // The 32 x 32, 16-colour picture is among its sizes.
     HGLOBAL charge = LoadResource(nullptr, groupe);
     ASSERT_NE(charge, nullptr);
-    const int id = LookupIconIdFromDirectoryEx(static_cast<PBYTE>(LockResource(charge)), TRUE, 32, 32,
-                                               LR_DEFAULTCOLOR);
+    const int id =
+        LookupIconIdFromDirectoryEx(static_cast<PBYTE>(LockResource(charge)), TRUE, 32, 32, LR_DEFAULTCOLOR);
     ASSERT_NE(id, 0);
     HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3)); // RT_ICON
     ASSERT_NE(image, nullptr);

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -86,7 +86,8 @@ TEST(Memoire, AControlGroupsLimitIsReadFromItsOwnFolderOrTheMountsRoot)
          "0::/user.slice/libre.scope\n",
          4096},
         {"version 2, max and no root limit",
-         {{"user.slice/libre.scope/memory.max", "max\n"}, {"user.slice/libre.scope/memory.current", "4096\n"}},
+         {{"user.slice/libre.scope/memory.max", "max\n"},
+          {"user.slice/libre.scope/memory.current", "4096\n"}},
          "0::/user.slice/libre.scope\n",
          std::nullopt},
         // Version 1, its memory controller on a line of its own.
@@ -127,8 +128,8 @@ TEST(Memoire, AControlGroupsLimitIsReadFromItsOwnFolderOrTheMountsRoot)
 TEST(Memoire, AnAddressSpaceLimitLeavesWhatIsNotMappedYet)
 {
     EXPECT_EQ(memoire::detail::resteAdressage(std::nullopt, 123), std::nullopt);
-    EXPECT_EQ(memoire::detail::resteAdressage(std::int64_t(4) << 30, std::int64_t(1) << 30),
-              std::int64_t(3) << 30);
+    EXPECT_EQ(memoire::detail::resteAdressage(std::int64_t(4) << 30, std::int64_t(1) << 30), std::int64_t(3)
+                                                                                                 << 30);
     EXPECT_EQ(memoire::detail::resteAdressage(1000, 5000), 0);
 }
 

@@ -15,9 +15,13 @@ TEST(PlageCellules, RangesHoldTheirCornersJoinAndMeetAndEmptyOnesAddNothing)
     EXPECT_TRUE(rien.vide());
     EXPECT_FALSE(a.vide());
     EXPECT_FALSE(PlageCellules::cellule(4, 4).vide());
-    for (const auto& [ligne, colonne, dedans] :
-         {std::tuple{2, 3, true}, {5, 7, true}, {2, 7, true}, {1, 3, false}, {6, 7, false}, {5, 8, false},
-          {3, 2, false}}) {
+    for (const auto& [ligne, colonne, dedans] : {std::tuple{2, 3, true},
+                                                 {5, 7, true},
+                                                 {2, 7, true},
+                                                 {1, 3, false},
+                                                 {6, 7, false},
+                                                 {5, 8, false},
+                                                 {3, 2, false}}) {
         EXPECT_EQ(a.contient(ligne, colonne), dedans) << ligne << "," << colonne;
     }
 

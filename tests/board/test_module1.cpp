@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: sizes per level, mine placement and neighbour counts.
-#include "tests/fakes/GenerateurRejoue.h"
 #include "board/GenerateurHorloge.h"
 #include "board/Module1.h"
+#include "tests/fakes/GenerateurRejoue.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ int compteMines(const Terrain& t)
 
 // A new game's board for the level and the custom values a player chose,
 // sized and not yet mined.
-void dimensionne(Module1& m, std::int16_t niveau, std::int16_t lignes, std::int16_t colonnes, std::int16_t mines)
+void dimensionne(Module1& m, std::int16_t niveau, std::int16_t lignes, std::int16_t colonnes,
+                 std::int16_t mines)
 {
     m.typeniveau = niveau;
     m.persolignes = lignes;
@@ -206,7 +207,10 @@ TEST_P(Module1Uniformite, EverySetOfMinesIsEquallyLikely)
     // repeatable, so reseeding is skipped here.
     struct SansReseed final : Generateur {
         GenerateurHorloge& g;
-        explicit SansReseed(GenerateurHorloge& g) : g(g) {}
+        explicit SansReseed(GenerateurHorloge& g)
+            : g(g)
+        {
+        }
         void Randomize() override {}
         double Rnd() override { return g.Rnd(); }
     } fixe(gen);
@@ -239,10 +243,10 @@ TEST_P(Module1Uniformite, EverySetOfMinesIsEquallyLikely)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chemins, Module1Uniformite,
-                         ::testing::Values(std::pair{34, 2},  // sparse, one at a time
-                                           std::pair{8, 2},   // marks, then one counting pass
-                                           std::pair{8, 4},   // half the cells
-                                           std::pair{8, 6},   // dense: free cells drawn
+                         ::testing::Values(std::pair{34, 2}, // sparse, one at a time
+                                           std::pair{8, 2},  // marks, then one counting pass
+                                           std::pair{8, 4},  // half the cells
+                                           std::pair{8, 6},  // dense: free cells drawn
                                            std::pair{6, 5}));
 
 // Counting runs row by row over whole boards: every shape, including single
@@ -254,15 +258,14 @@ TEST(Module1DisperseMines, EveryShapeAndDensityGetsItsMinesAndCounts)
         std::int64_t mines;
     };
     const Forme formes[] = {
-        {1, 1, 1},   {1, 17, 9},   {17, 1, 9},   {2, 2, 3},     {3, 5, 2},
-        {3, 5, 13},  {37, 53, 90}, {37, 53, 200}, {37, 53, 980}, {37, 53, 1900},
-        {64, 65, 4160},
+        {1, 1, 1},    {1, 17, 9},    {17, 1, 9},    {2, 2, 3},      {3, 5, 2},      {3, 5, 13},
+        {37, 53, 90}, {37, 53, 200}, {37, 53, 980}, {37, 53, 1900}, {64, 65, 4160},
     };
     GenerateurHorloge gen(7);
     Module1 m(gen);
     for (const Forme& f : formes) {
-        SCOPED_TRACE(std::to_string(f.rows) + " x " + std::to_string(f.cols) + ", "
-                     + std::to_string(f.mines) + " mines");
+        SCOPED_TRACE(std::to_string(f.rows) + " x " + std::to_string(f.cols) + ", " + std::to_string(f.mines)
+                     + " mines");
         m.terrain = Terrain(f.rows, f.cols);
         m.disperseMines(m.terrain, f.mines);
         EXPECT_EQ(compteMines(m.terrain), f.mines);

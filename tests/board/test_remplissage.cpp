@@ -4,12 +4,12 @@
 // the fill that goes cell by cell: the same cells, the same count, and the
 // same last cell looked at, on random boards and on shapes built to trip a
 // fill that takes shortcuts.
+#include "base/RefusAllocation.h"
 #include "board/DerniereCellule.h"
 #include "board/MarquesFin.h"
-#include "base/RefusAllocation.h"
 #include "board/Remplissage.h"
-#include "tests/outils/RemplissageReference.h"
 #include "board/Terrain.h"
+#include "tests/outils/RemplissageReference.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ void compare(Etat& e, int r, int c, std::size_t pile = 0)
     // The zone said to have changed holds every cell that did.
     for (int i = 0; i < e.rows(); ++i)
         for (int j = 0; j < e.cols(); ++j)
-            if (attendu.code(i, j) != 0 && avant[std::size_t(i) * std::size_t(e.cols() + 1) + std::size_t(j)] == '.') {
+            if (attendu.code(i, j) != 0
+                && avant[std::size_t(i) * std::size_t(e.cols() + 1) + std::size_t(j)] == '.') {
                 ASSERT_TRUE(bilan.zone.contient(i, j)) << i << "," << j;
             }
 }
@@ -230,21 +231,19 @@ INSTANTIATE_TEST_SUITE_P(
     Formes, RemplissageForme,
     ::testing::Values(
         Forme{"OneRow", {"..$......$$...*.."}},
-        Forme{"OneColumn", {".", ".", "$", ".", ".", ".", "*", ".", "."}},
-        Forme{"OneCell", {"."}},
+        Forme{"OneColumn", {".", ".", "$", ".", ".", ".", "*", ".", "."}}, Forme{"OneCell", {"."}},
         Forme{"Empty", std::vector<std::string>(7, std::string(9, '.'))},
-        Forme{"RingAroundAHole", {".........", ".........", "...$$$...", "...$$$...", "...$$$...",
-                                  ".........", "........."}},
-        Forme{"RingAroundAMine", {".......", ".......", ".......", "...*...", ".......",
-                                  ".......", "......."}},
+        Forme{"RingAroundAHole",
+              {".........", ".........", "...$$$...", "...$$$...", "...$$$...", ".........", "........."}},
+        Forme{"RingAroundAMine",
+              {".......", ".......", ".......", "...*...", ".......", ".......", "......."}},
         Forme{"FlagsCutTheRegionInTwo", {"...$....", "...$....", "...$....", "...$....", "...$...."}},
         Forme{"WallWithOneGap", {"...$....", "...$....", "........", "...$....", "...$...."}},
         Forme{"DiagonalGap", {"...$....", "...$....", "....$...", "....$...", "....$..."}},
-        Forme{"Spiral", spirale(13)},
-        Forme{"Comb", peigne(30)},
+        Forme{"Spiral", spirale(13)}, Forme{"Comb", peigne(30)},
         Forme{"Pockets", {"$.$.$.$.$.", "..........", "$.$.$.$.$.", "..........", "$.$.$.$.$."}},
-        Forme{"Stairs", {"..$$$$$$", "$..$$$$$", "$$..$$$$", "$$$..$$$", "$$$$..$$", "$$$$$..$",
-                         "$$$$$$.."}}),
+        Forme{"Stairs",
+              {"..$$$$$$", "$..$$$$$", "$$..$$$$", "$$$..$$$", "$$$$..$$", "$$$$$..$", "$$$$$$.."}}),
     [](const ::testing::TestParamInfo<Forme>& info) { return std::string(info.param.nom); });
 
 TEST(Remplissage, LongShapesStayQuick)

@@ -45,7 +45,7 @@ struct Plateau {
         affichage.mineCachee = 31;
         for (const std::string& ligne : lignes)
             for (char c : ligne)
-                codes.push_back(c == '.' ? AffichageCellules::couverte
+                codes.push_back(c == '.'   ? AffichageCellules::couverte
                                 : c == 'F' ? affichage.drapeau
                                 : c == '#' ? affichage.mineCachee
                                            : std::uint8_t(10 + (c - '0')));
@@ -68,10 +68,7 @@ TEST(Reperes, TheNextCellOfEachKindEitherWayAndRoundTheBoard)
     // The frontier, in reading order: (0, 4), (1, 3), (2, 0), (2, 3) and
     // (3, 0) to (3, 3); (2, 4) and (3, 4) are covered but touch no count,
     // and (1, 4) is flagged.
-    const Plateau p({"0001.",
-                     "012.F",
-                     ".12..",
-                     "....."});
+    const Plateau p({"0001.", "012.F", ".12..", "....."});
     const struct {
         Case depuis;
         Quoi quoi;
@@ -96,8 +93,8 @@ TEST(Reperes, TheNextCellOfEachKindEitherWayAndRoundTheBoard)
     };
     for (const auto& c : cas)
         EXPECT_EQ(p.cherche(c.depuis, c.quoi, c.sens), c.attendue)
-            << "from (" << c.depuis.row << ", " << c.depuis.col << ") kind " << int(c.quoi)
-            << " way " << int(c.sens);
+            << "from (" << c.depuis.row << ", " << c.depuis.col << ") kind " << int(c.quoi) << " way "
+            << int(c.sens);
 }
 
 TEST(Reperes, TheCellSearchedFromIsNeverTheAnswer)
@@ -138,11 +135,7 @@ TEST(Reperes, WideRowsAreSearchedWholeWhateverTheirWidth)
 // and the only covered cells beside one are far apart.
 TEST(Reperes, CountsWalledOffByFlagsAreNoFrontier)
 {
-    const Plateau p({"1F......",
-                     "1F......",
-                     "1F....1.",
-                     "1F......",
-                     "1F......"});
+    const Plateau p({"1F......", "1F......", "1F....1.", "1F......", "1F......"});
     EXPECT_EQ(p.cherche({0, 0}, frontiere, avant), (Case{1, 5}));
     EXPECT_EQ(p.cherche({1, 7}, frontiere, avant), (Case{2, 5}));
     EXPECT_EQ(p.cherche({3, 7}, frontiere, avant), (Case{1, 5})) << "round the board";
@@ -193,8 +186,8 @@ TEST(Reperes, AnswersAsCellAfterCellWouldOnAnyBoard)
                             attendue = Case{n / cols, n % cols};
                     }
                     ASSERT_EQ(p.cherche({depuis / cols, depuis % cols}, quoi, sens), attendue)
-                        << "from (" << depuis / cols << ", " << depuis % cols << ") kind "
-                        << int(quoi) << " way " << int(sens) << " on\n"
+                        << "from (" << depuis / cols << ", " << depuis % cols << ") kind " << int(quoi)
+                        << " way " << int(sens) << " on\n"
                         << [&] {
                                std::string s;
                                for (const auto& l : lignes)

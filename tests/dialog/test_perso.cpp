@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom level: its command, the dialog's defaults, what "Confirmer"
 // stores and what it refuses, and the dialog's look.
-#include "tests/fakes/JeuFactice.h"
+#include "assets/Images.h"
+#include "board/Module1.h"
 #include "design/Plateau.h"
 #include "dialog/Formperso.h"
-#include "assets/Images.h"
-#include "platform/grille/Grille.h"
-#include "board/Module1.h"
-#include "window/TivD.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/JeuFactice.h"
+#include "window/TivD.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -259,9 +259,7 @@ TEST_P(PersoRefus, NothingIsStoredAndTheDialogStaysOpen)
         EXPECT_EQ(d.nbl->text(), r.l);
         EXPECT_EQ(d.nbc->text(), r.c);
         EXPECT_EQ(d.m->text(), r.m);
-        QLineEdit* fautive = r.fautive == Boite::Lignes     ? d.nbl
-                             : r.fautive == Boite::Colonnes ? d.nbc
-                                                            : d.m;
+        QLineEdit* fautive = r.fautive == Boite::Lignes ? d.nbl : r.fautive == Boite::Colonnes ? d.nbc : d.m;
         EXPECT_EQ(d.focusWidget(), fautive);
         EXPECT_EQ(module.persolignes, 6);
         EXPECT_EQ(module.persocolonnes, 8);
@@ -274,45 +272,44 @@ TEST_P(PersoRefus, NothingIsStoredAndTheDialogStaysOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Saisies, PersoRefus,
-    ::testing::Values(
-        Refus{"rowsNoNumber", 5, "abc", "9", "10", Boite::Lignes,
-              "Lignes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"rowsNegative", 5, "-5", "9", "10", Boite::Lignes,
-              "Lignes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"rowsBlanks", 5, "   ", "9", "10", Boite::Lignes,
-              "Lignes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"rowsTwoPoints", 5, "2.5.1", "9", "10", Boite::Lignes,
-              "Lignes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"columnsPast16Bits", 5, "9", "40000", "10", Boite::Colonnes,
-              "Colonnes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"columnsNegativeHalf", 5, "9", "-1.5", "10", Boite::Colonnes,
-              "Colonnes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"columnsAfterRowsFine", 5, "", "x9", "", Boite::Colonnes,
-              "Colonnes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"rowsFirstWhenAllBad", 5, "a", "b", "c", Boite::Lignes,
-              "Lignes : entrez un nombre entier entre 0 et 32767."},
-        Refus{"minesNegative", 5, "9", "9", "-5", Boite::Mines,
-              "Mines : entrez un nombre entier entre 0 et 81."},
-        Refus{"minesNoNumber", 5, "9", "9", "dix", Boite::Mines,
-              "Mines : entrez un nombre entier entre 0 et 81."},
-        Refus{"minesPast16Bits", 5, "200", "200", "1e6", Boite::Mines,
-              "Mines : entrez un nombre entier entre 0 et 32767."},
-        Refus{"minesMoreThanCells", 5, "5", "7", "36", Boite::Mines,
-              "Mines : entrez un nombre entier entre 0 et 35."},
-        Refus{"minesMoreThanFallBackCells", 5, "0", "50", "82", Boite::Mines,
-              "Mines : entrez un nombre entier entre 0 et 81."},
-        Refus{"zeroMinesMeansTenOnFourCells", 5, "2", "2", "0", Boite::Mines,
-              "Mines : entrez un nombre entier entre 1 et 4."},
-        Refus{"keptMinesTooManyForNewBoard", 40, "3", "3", "", Boite::Mines,
-              "Mines : entrez un nombre entier entre 1 et 9."}),
+    ::testing::Values(Refus{"rowsNoNumber", 5, "abc", "9", "10", Boite::Lignes,
+                            "Lignes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"rowsNegative", 5, "-5", "9", "10", Boite::Lignes,
+                            "Lignes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"rowsBlanks", 5, "   ", "9", "10", Boite::Lignes,
+                            "Lignes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"rowsTwoPoints", 5, "2.5.1", "9", "10", Boite::Lignes,
+                            "Lignes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"columnsPast16Bits", 5, "9", "40000", "10", Boite::Colonnes,
+                            "Colonnes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"columnsNegativeHalf", 5, "9", "-1.5", "10", Boite::Colonnes,
+                            "Colonnes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"columnsAfterRowsFine", 5, "", "x9", "", Boite::Colonnes,
+                            "Colonnes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"rowsFirstWhenAllBad", 5, "a", "b", "c", Boite::Lignes,
+                            "Lignes : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"minesNegative", 5, "9", "9", "-5", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 0 et 81."},
+                      Refus{"minesNoNumber", 5, "9", "9", "dix", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 0 et 81."},
+                      Refus{"minesPast16Bits", 5, "200", "200", "1e6", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 0 et 32767."},
+                      Refus{"minesMoreThanCells", 5, "5", "7", "36", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 0 et 35."},
+                      Refus{"minesMoreThanFallBackCells", 5, "0", "50", "82", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 0 et 81."},
+                      Refus{"zeroMinesMeansTenOnFourCells", 5, "2", "2", "0", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 1 et 4."},
+                      Refus{"keptMinesTooManyForNewBoard", 40, "3", "3", "", Boite::Mines,
+                            "Mines : entrez un nombre entier entre 1 et 9."}),
     [](const ::testing::TestParamInfo<Refus>& info) { return std::string(info.param.nom); });
 
 TEST_F(Perso, EnterAndEscapeNeitherConfirmNorClose)
 {
     ouvre([&](Formperso& d) {
         tape(d, "20", "30", "50");
-        for (QWidget* w : {static_cast<QWidget*>(d.nbl), static_cast<QWidget*>(d.m),
-                           static_cast<QWidget*>(d.confirm)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(d.nbl), static_cast<QWidget*>(d.m), static_cast<QWidget*>(d.confirm)}) {
             w->setFocus();
             for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
                 QTest::keyClick(w, k);
@@ -344,9 +341,12 @@ TEST_F(Perso, DialogLook)
         int left, top, width, height;
     };
     const Place places[] = {
-        {d.nbl, "nbl", 1800, 480, 1815, 495},     {d.nbc, "nbc", 1800, 1200, 1815, 495},
-        {d.m, "m", 1800, 1920, 1815, 495},        {d.Ligne, "Ligne", 120, 480, 1455, 495},
-        {d.colonne, "colonne", 120, 1200, 1455, 495}, {d.Mine, "Mine", 120, 1920, 1455, 495},
+        {d.nbl, "nbl", 1800, 480, 1815, 495},
+        {d.nbc, "nbc", 1800, 1200, 1815, 495},
+        {d.m, "m", 1800, 1920, 1815, 495},
+        {d.Ligne, "Ligne", 120, 480, 1455, 495},
+        {d.colonne, "colonne", 120, 1200, 1455, 495},
+        {d.Mine, "Mine", 120, 1920, 1455, 495},
         {d.confirm, "confirm", 1920, 2880, 1575, 495},
     };
     for (const Place& p : places) {
@@ -381,7 +381,8 @@ TEST_F(Perso, DialogLook)
     EXPECT_FALSE(d.confirm->autoDefault());
     EXPECT_TRUE(d.confirm->icon().isNull());
 
-    const std::pair<QLineEdit*, const char*> noms[] = {{d.nbl, "Lignes"}, {d.nbc, "Colonnes"}, {d.m, "Mines"}};
+    const std::pair<QLineEdit*, const char*> noms[] = {
+        {d.nbl, "Lignes"}, {d.nbc, "Colonnes"}, {d.m, "Mines"}};
     for (const auto& [b, nom] : noms) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
         ASSERT_TRUE(a);
@@ -463,7 +464,8 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
     GTEST_SKIP() << "AddressSanitizer's allocator ends the program where the allocation would fail";
 #elif defined(_WIN32)
     GTEST_SKIP() << "the machine is made short of memory by Linux's limit on the address space (setrlimit), "
-                    "which Windows has not; the refusal itself is tested with an allocator that refuses (test_sansmemoire)";
+                    "which Windows has not; the refusal itself is tested with an allocator that refuses "
+                    "(test_sansmemoire)";
 #else
     // The game in progress: a count uncovered, seven seconds on the clock.
     Grille& g = *fenetre.grille;
@@ -504,8 +506,7 @@ TEST_F(Perso, BoardTheMachineCannotAllocateKeepsTheGameInProgress)
     }
 
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].prompt,
-              "Pas assez de mémoire pour ce plateau : la partie en cours continue.");
+    EXPECT_EQ(boite.appels[0].prompt, "Pas assez de mémoire pour ce plateau : la partie en cours continue.");
     EXPECT_EQ(module.terrain.data(), ancien);
     EXPECT_EQ(module.terrain.rows(), 9);
     EXPECT_EQ(module.typeniveau, Module1::facile);

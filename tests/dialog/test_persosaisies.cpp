@@ -6,10 +6,10 @@
 // one message names the box at fault, and the dialog stays open with the
 // focus in that box. What should happen is worked out again here from the
 // rules, not by the dialog's own code.
-#include "tests/fakes/Fakes.h"
-#include "dialog/Formperso.h"
-#include "tests/fakes/GenerateurFixe.h"
 #include "board/Module1.h"
+#include "dialog/Formperso.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/GenerateurFixe.h"
 #include "tests/outils/Arrondi.h"
 #include "tests/outils/TextesAuHasard.h"
 
@@ -37,8 +37,8 @@ bool blanc(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x09 && u <= 0x0d) || u == 0x20 || u == 0x85 || u == 0xa0 || u == 0x1680
-           || (u >= 0x2000 && u <= 0x200a) || u == 0x2028 || u == 0x2029 || u == 0x202f
-           || u == 0x205f || u == 0x3000;
+           || (u >= 0x2000 && u <= 0x200a) || u == 0x2028 || u == 0x2029 || u == 0x202f || u == 0x205f
+           || u == 0x3000;
 }
 
 // A decimal number in ASCII: a sign, digits with at most one point (one
@@ -114,7 +114,9 @@ struct Attendu {
 // before and the memory the machine has left.
 Attendu attendu(const QString (&textes)[3], const int (&avant)[3], std::optional<std::int64_t> libre)
 {
-    const auto lu = [&](int i) { return textes[i].isEmpty() ? std::optional<int>(avant[i]) : entierLu(textes[i]); };
+    const auto lu = [&](int i) {
+        return textes[i].isEmpty() ? std::optional<int>(avant[i]) : entierLu(textes[i]);
+    };
     const auto refus = [](Boite b, QString message) {
         Attendu a;
         a.fautive = b;
@@ -145,7 +147,8 @@ Attendu attendu(const QString (&textes)[3], const int (&avant)[3], std::optional
     const std::int64_t min = cases >= 10 ? 0 : 1;
     const std::optional<int> mines = lu(2);
     if (!mines || *mines < min || *mines > max)
-        return refus(Boite::Mines, QStringLiteral("Mines : entrez un nombre entier entre %1 et %2.").arg(min).arg(max));
+        return refus(Boite::Mines,
+                     QStringLiteral("Mines : entrez un nombre entier entre %1 et %2.").arg(min).arg(max));
 
     Attendu a;
     a.accepte = true;
@@ -192,12 +195,18 @@ enum class Facon { Garde, Tape, Colle, Insere, Remplace, Vide };
 const char* nom(Facon f)
 {
     switch (f) {
-    case Facon::Garde: return "kept";
-    case Facon::Tape: return "typed";
-    case Facon::Colle: return "pasted";
-    case Facon::Insere: return "inserted";
-    case Facon::Remplace: return "set";
-    case Facon::Vide: return "erased";
+    case Facon::Garde:
+        return "kept";
+    case Facon::Tape:
+        return "typed";
+    case Facon::Colle:
+        return "pasted";
+    case Facon::Insere:
+        return "inserted";
+    case Facon::Remplace:
+        return "set";
+    case Facon::Vide:
+        return "erased";
     }
     return "?";
 }
@@ -209,7 +218,8 @@ void tape(QLineEdit* boite, const QString& texte)
     QTest::keyClick(boite, Qt::Key_Backspace);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         // A character outside the first plane comes as one key with two units.
-        const bool paire = texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate();
+        const bool paire =
+            texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate();
         const QString touche = texte.mid(i, paire ? 2 : 1);
         const char16_t u = texte[i].unicode();
         const Qt::Key k = u >= u'0' && u <= u'9'   ? Qt::Key(Qt::Key_0 + (u - u'0'))
@@ -265,8 +275,8 @@ int PersoSaisies::dialogue(std::uint64_t graine)
     for (int tour = 0; tour < 6; ++tour) {
         std::ostringstream trace;
         trace << "seed " << graine << ", round " << tour << ", memory "
-              << (libre ? std::to_string(*libre) : std::string("unknown")) << ", before " << module.persolignes
-              << "/" << module.persocolonnes << "/" << module.persomines;
+              << (libre ? std::to_string(*libre) : std::string("unknown")) << ", before "
+              << module.persolignes << "/" << module.persocolonnes << "/" << module.persomines;
         for (int i = 0; i < 3; ++i) {
             Facon f = Facon(h.entre(0, 5));
             QString t = h.texte();
@@ -358,13 +368,13 @@ TEST(PersoSaisiesRegles, TheTestsOwnRulesReadNumbersAsTheGameDocumentsThem)
         std::optional<int> attendu;
     };
     const Cas table[] = {
-        {u"9", 9},          {u" 12 ", 12},        {u"\u00a07\u3000", 7}, {u"+3", 3},
-        {u"2.5", 2},        {u"3.5", 4},          {u"-2.5", -2},         {u".5", 0},
-        {u"5.", 5},         {u"1e3", 1000},       {u"1E+2", 100},        {u"32767.4", 32767},
-        {u"32767.5", {}},   {u"-32768.5", -32768}, {u"1e-400", 0},       {u"1e400", {}},
-        {u"2,5", {}},       {u"0x10", {}},        {u"&H10", {}},         {u"010", 10},
-        {u"\u0663", {}},    {u"\uff17", {}},      {u"1\u200f", {}},      {u"\u200b5", {}},
-        {u"+-3", {}},       {u"1e", {}},          {u"inf", {}},          {u"", {}},
+        {u"9", 9},        {u" 12 ", 12},         {u"\u00a07\u3000", 7}, {u"+3", 3},
+        {u"2.5", 2},      {u"3.5", 4},           {u"-2.5", -2},         {u".5", 0},
+        {u"5.", 5},       {u"1e3", 1000},        {u"1E+2", 100},        {u"32767.4", 32767},
+        {u"32767.5", {}}, {u"-32768.5", -32768}, {u"1e-400", 0},        {u"1e400", {}},
+        {u"2,5", {}},     {u"0x10", {}},         {u"&H10", {}},         {u"010", 10},
+        {u"\u0663", {}},  {u"\uff17", {}},       {u"1\u200f", {}},      {u"\u200b5", {}},
+        {u"+-3", {}},     {u"1e", {}},           {u"inf", {}},          {u"", {}},
     };
     for (const Cas& c : table)
         EXPECT_EQ(entierLu(QString::fromUtf16(c.texte)), c.attendu) << litteral(QString::fromUtf16(c.texte));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tests/fakes/GenerateurRejoue.h"
 #include "platform/services/Services.h"
+#include "tests/fakes/GenerateurRejoue.h"
 
 #include <QString>
 

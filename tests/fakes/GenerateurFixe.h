@@ -11,7 +11,10 @@
 // run can be repeated exactly.
 class GenerateurFixe final : public Generateur {
 public:
-    explicit GenerateurFixe(std::uint64_t graine = 1) : m_moteur(graine) {}
+    explicit GenerateurFixe(std::uint64_t graine = 1)
+        : m_moteur(graine)
+    {
+    }
     void Randomize() override {}
     double Rnd() override { return double(m_moteur() >> 11) * 0x1.0p-53; }
 

@@ -12,7 +12,10 @@
 class GenerateurRejoue final : public Generateur {
 public:
     GenerateurRejoue() = default;
-    explicit GenerateurRejoue(std::vector<double> valeurs) : m_valeurs(std::move(valeurs)) {}
+    explicit GenerateurRejoue(std::vector<double> valeurs)
+        : m_valeurs(std::move(valeurs))
+    {
+    }
     void ajoute(std::vector<double> valeurs)
     {
         m_valeurs.insert(m_valeurs.end(), valeurs.begin(), valeurs.end());

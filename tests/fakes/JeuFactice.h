@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tests/fakes/Fakes.h"
 #include "board/GenerateurHorloge.h"
 #include "board/Module1.h"
 #include "platform/grille/Grille.h"
+#include "tests/fakes/Fakes.h"
 #include "window/TivD.h"
 
 #include <cstdint>

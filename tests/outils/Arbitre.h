@@ -5,11 +5,11 @@
 // What must hold after any press between the board, the grid, the counters,
 // the clock and the messages. A test plays its presses through here, and
 // each one is checked against the whole grid.
-#include "tests/fakes/Fakes.h"
-#include "platform/ecoute/Ecoute.h"
-#include "window/Cellules.h"
-#include "platform/grille/Grille.h"
 #include "board/Module1.h"
+#include "platform/ecoute/Ecoute.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/Fakes.h"
+#include "window/Cellules.h"
 #include "window/TivD.h"
 
 #include <QAccessible>
@@ -30,7 +30,10 @@ public:
 
     template <class Jeu>
     explicit Arbitre(Jeu& jeu)
-        : m_module(jeu.module), m_fenetre(jeu.fenetre), m_boite(jeu.boite), m_minuterie(jeu.minuterie)
+        : m_module(jeu.module)
+        , m_fenetre(jeu.fenetre)
+        , m_boite(jeu.boite)
+        , m_minuterie(jeu.minuterie)
     {
         // The cells a press changed, as the grid tells them to a screen
         // reader, one stood in for here; the whole grid is read again often
@@ -39,7 +42,8 @@ public:
         ecoute::remplaceAuditeur([](QAccessibleEvent*) {});
         QAccessible::setActive(true);
         QAccessible::queryAccessibleInterface(g);
-        QObject::connect(g, &Grille::texteChange, &m_connexions, [this](int row, int col) { change(row, col); });
+        QObject::connect(g, &Grille::texteChange, &m_connexions,
+                         [this](int row, int col) { change(row, col); });
         QObject::connect(g, &Grille::cellulesChangees, &m_connexions, [this](const PlageCellules& zone) {
             for (int r = zone.ligne0; r <= zone.ligne1; ++r)
                 for (int c = zone.colonne0; c <= zone.colonne1; ++c)
@@ -262,8 +266,8 @@ private:
     int m_depuisRelecture = 0;
     int m_cols = 0;
     Etat m_etat;
-    std::vector<char16_t> m_vus;     // what each cell showed when last read
-    std::vector<bool> m_change;      // told changed since
+    std::vector<char16_t> m_vus; // what each cell showed when last read
+    std::vector<bool> m_change;  // told changed since
     std::vector<std::size_t> m_changees;
     std::int64_t m_presses = 0;
 };

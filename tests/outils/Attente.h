@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#define ATTEND_QUE(condition)                                                                      \
-    do {                                                                                           \
-        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, 5000));                 \
-        EXPECT_TRUE(condition) << "still false after five seconds";                                \
+#define ATTEND_QUE(condition)                                                                                \
+    do {                                                                                                     \
+        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); }, 5000));                           \
+        EXPECT_TRUE(condition) << "still false after five seconds";                                          \
     } while (false)
 
-#define ATTEND_EQ(valeur, attendu)                                                                 \
-    do {                                                                                           \
-        static_cast<void>(QTest::qWaitFor([&] { return (valeur) == (attendu); }, 5000));           \
-        EXPECT_EQ(valeur, attendu) << "still different after five seconds";                        \
+#define ATTEND_EQ(valeur, attendu)                                                                           \
+    do {                                                                                                     \
+        static_cast<void>(QTest::qWaitFor([&] { return (valeur) == (attendu); }, 5000));                     \
+        EXPECT_EQ(valeur, attendu) << "still different after five seconds";                                  \
     } while (false)

@@ -295,12 +295,12 @@ private:
     Drapeaux m_drapeaux;
     int m_rows;
     int m_cols;
-    std::vector<std::int8_t> m_vu;      // the count once seen, or inconnu
-    std::vector<std::uint8_t> m_sait;   // proven mine or safe, waiting in the file
-    std::vector<char16_t> m_montre;     // what the grid showed when last looked at
-    std::vector<int> m_file;            // counts to examine
-    std::vector<int> m_sures;           // proven safe, to uncover
-    std::vector<int> m_aMarquer;        // proven mines, to flag
-    std::vector<int> m_auHasard;        // flags put at random
+    std::vector<std::int8_t> m_vu;    // the count once seen, or inconnu
+    std::vector<std::uint8_t> m_sait; // proven mine or safe, waiting in the file
+    std::vector<char16_t> m_montre;   // what the grid showed when last looked at
+    std::vector<int> m_file;          // counts to examine
+    std::vector<int> m_sures;         // proven safe, to uncover
+    std::vector<int> m_aMarquer;      // proven mines, to flag
+    std::vector<int> m_auHasard;      // flags put at random
     int m_devinettes = 0;
 };

@@ -4,16 +4,16 @@
 
 // A window on a board drawn in the test: '*' is a mine, any other character
 // a cell without one. The game is started as usual and its board replaced.
-#include "platform/services/Conversions.h"
-#include "design/Plateau.h"
-#include "window/Cellules.h"
-#include "tests/fakes/JeuFactice.h"
 #include "board/GenerateurHorloge.h"
-#include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
 #include "board/Module1.h"
-#include "window/TivD.h"
+#include "design/Plateau.h"
+#include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "platform/services/Conversions.h"
+#include "tests/fakes/JeuFactice.h"
 #include "tests/outils/NiveauPerso.h"
+#include "window/Cellules.h"
+#include "window/TivD.h"
 
 #include <QAction>
 #include <QLabel>

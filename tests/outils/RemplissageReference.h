@@ -5,12 +5,12 @@
 // The fill that goes cell by cell, and the board and grid codes it works
 // on: what the fast fill and the end-of-game marks are held to, by the unit
 // tests and by the fuzzing of the fill.
-#include "board/Terrain.h"
-#include "board/AffichageCellules.h"
 #include "base/PlageCellules.h"
+#include "board/AffichageCellules.h"
+#include "board/Terrain.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -43,7 +43,11 @@ struct Etat {
     Terrain terrain;
     std::vector<std::uint8_t> codes;
 
-    Etat(int rows, int cols) : terrain(rows, cols), codes(std::size_t(rows) * std::size_t(cols), 0) {}
+    Etat(int rows, int cols)
+        : terrain(rows, cols)
+        , codes(std::size_t(rows) * std::size_t(cols), 0)
+    {
+    }
     int rows() const { return terrain.rows(); }
     int cols() const { return terrain.cols(); }
     std::uint8_t& code(int r, int c) { return codes[std::size_t(r) * std::size_t(cols()) + std::size_t(c)]; }
@@ -119,10 +123,10 @@ inline std::string dessin(Etat& e)
     for (int r = 0; r < e.rows(); ++r) {
         for (int c = 0; c < e.cols(); ++c) {
             const std::uint8_t v = e.code(r, c);
-            os << (v == 0 ? (e.terrain(r, c) == Terrain::mine ? '*' : '.')
+            os << (v == 0         ? (e.terrain(r, c) == Terrain::mine ? '*' : '.')
                    : v == drapeau ? '$'
-                   : v <= 9 ? char('0' + v - 1)
-                            : '?');
+                   : v <= 9       ? char('0' + v - 1)
+                                  : '?');
         }
         os << '\n';
     }

@@ -15,7 +15,10 @@
 
 class TextesAuHasard {
 public:
-    explicit TextesAuHasard(std::uint64_t graine) : m_hasard(graine) {}
+    explicit TextesAuHasard(std::uint64_t graine)
+        : m_hasard(graine)
+    {
+    }
 
     int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_hasard); }
     bool pile(int surCent) { return entre(0, 99) < surCent; }
@@ -55,9 +58,9 @@ private:
     // Blanks the conversion allows around a number, and a few it does not.
     QString blancs(int n)
     {
-        static constexpr const char16_t* choix[] = {
-            u" ", u" ", u"\t", u"\n", u"\r", u"\v", u"\f", u"\u00a0", u"\u2003",
-            u"\u3000", u"\u2028", u"\u0085", u"\u200b", u"\ufeff"};
+        static constexpr const char16_t* choix[] = {u" ",      u" ",      u"\t",     u"\n",     u"\r",
+                                                    u"\v",     u"\f",     u"\u00a0", u"\u2003", u"\u3000",
+                                                    u"\u2028", u"\u0085", u"\u200b", u"\ufeff"};
         QString s;
         for (int i = 0; i < n; ++i)
             s += brut(un(choix));
@@ -68,8 +71,8 @@ private:
     // limits, small boards.
     std::int64_t entier()
     {
-        static constexpr std::int64_t reperes[] = {0, 1, 2, 9, 10, 35, 81, 99, 200, 255, 1000,
-                                                   32766, 32767, 32768, 65535, 65536, 100000};
+        static constexpr std::int64_t reperes[] = {0,   1,    2,     9,     10,    35,    81,    99,    200,
+                                                   255, 1000, 32766, 32767, 32768, 65535, 65536, 100000};
         switch (entre(0, 3)) {
         case 0:
             return reperes[entre(0, int(std::size(reperes)) - 1)] + entre(-1, 1);
@@ -96,8 +99,8 @@ private:
             s += std::to_string(entier());
         if (sansEntier || pile(25)) {
             s += pile(85) ? '.' : ',';
-            static constexpr const char* fractions[] = {"", "5", "4999", "5001", "25", "75",
-                                                        "49999999999999999", "50000000000000001", "0"};
+            static constexpr const char* fractions[] = {
+                "", "5", "4999", "5001", "25", "75", "49999999999999999", "50000000000000001", "0"};
             s += fractions[entre(0, int(std::size(fractions)) - 1)];
         }
         if (pile(15)) {
@@ -121,12 +124,13 @@ private:
     QString bribe()
     {
         static constexpr const char16_t* choix[] = {
-            u"0", u"1", u"5", u"9", u"12", u"+", u"-", u".", u",", u"e", u"E", u"x", u"a", u"f",
-            u"inf", u"nan", u"infinity", u"0x", u"&H", u"&O", u"0o", u"0b", u"'", u"_",
-            u"\u0663", u"\u06f5", u"\u0967", u"\uff17", u"\u00b2", u"\u00bd", u"\u2212", u"\u2009",
-            u"\U0001d7d1", u"\U0001f4a3", u"\x00", u"\x01", u"\x1b", u"\x7f", u"\u009f", u"\u200f",
-            u"\u200e", u"\u202e", u"\u061c", u"\u2067", u"\u2069", u"\xd800", u"\xdc00", u"\u0301",
-            u"\u00e9", u"\u4e00"};
+            u"0",          u"1",          u"5",      u"9",      u"12",     u"+",      u"-",      u".",
+            u",",          u"e",          u"E",      u"x",      u"a",      u"f",      u"inf",    u"nan",
+            u"infinity",   u"0x",         u"&H",     u"&O",     u"0o",     u"0b",     u"'",      u"_",
+            u"\u0663",     u"\u06f5",     u"\u0967", u"\uff17", u"\u00b2", u"\u00bd", u"\u2212", u"\u2009",
+            u"\U0001d7d1", u"\U0001f4a3", u"\x00",   u"\x01",   u"\x1b",   u"\x7f",   u"\u009f", u"\u200f",
+            u"\u200e",     u"\u202e",     u"\u061c", u"\u2067", u"\u2069", u"\xd800", u"\xdc00", u"\u0301",
+            u"\u00e9",     u"\u4e00"};
         // "\x00" is one character, which a null-terminated read would lose.
         const char16_t* b = un(choix);
         return b[0] == 0 ? QString(QChar(0)) : brut(b);
@@ -165,7 +169,7 @@ private:
     QString prefixe()
     {
         static constexpr const char16_t* prefixes[] = {u"0x", u"0X", u"&H", u"&h", u"#", u"0o",
-                                                       u"&O", u"0", u"00", u"0b", u"$"};
+                                                       u"&O", u"0",  u"00", u"0b", u"$"};
         static constexpr const char16_t* corps[] = {u"1F", u"10", u"17", u"7fff", u"8000", u"ff", u"101"};
         return brut(un(prefixes)) + brut(un(corps));
     }

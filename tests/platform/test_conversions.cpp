@@ -41,25 +41,24 @@ TEST_P(ConversionsTexteEnEntier, RoundsHalfToEvenAndRefusesWhatIsNoSixteenBitNum
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionsTexteEnEntier,
-    ::testing::Values(CasEntier{"9", 9}, CasEntier{"0", 0}, CasEntier{"-5", -5}, CasEntier{" 12 ", 12},
-                      CasEntier{"\t7", 7}, CasEntier{"+3", 3}, CasEntier{"2.5", 2}, CasEntier{"3.5", 4},
-                      CasEntier{"-2.5", -2}, CasEntier{"0.5", 0}, CasEntier{"1.5", 2}, CasEntier{"2.4999", 2},
-                      CasEntier{"1e3", 1000}, CasEntier{"32767", 32767}, CasEntier{"-32768", -32768},
-                      CasEntier{"32767.4", 32767}, CasEntier{"-32768.5", -32768},
-                      CasEntier{"32767.5", std::nullopt}, CasEntier{"32768", std::nullopt},
-                      CasEntier{"-32769", std::nullopt}, CasEntier{"40000", std::nullopt},
-                      CasEntier{"1e10", std::nullopt}, CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
-                      // Ten digits, more than a 32-bit count holds: read whole, never
-                      // wrapped round to 10 or -1.
-                      CasEntier{"4294967306", std::nullopt}, CasEntier{"-4294967297", std::nullopt},
-                      CasEntier{"0000000007", 7},
-                      CasEntier{"abc", std::nullopt}, CasEntier{"12abc", std::nullopt},
-                      CasEntier{"1 2", std::nullopt}, CasEntier{"inf", std::nullopt}, CasEntier{"nan", std::nullopt},
-                      CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt},
-                      // Nearer 0 than any double is 0; past the largest is no number.
-                      CasEntier{"1e-400", 0}, CasEntier{"-2.5e-330", 0}, CasEntier{"0.00000001e-320", 0},
-                      CasEntier{"0e99999", 0}, CasEntier{"1e400", std::nullopt},
-                      CasEntier{"100000e-400", 0}, CasEntier{"1e-400e", std::nullopt}));
+    ::testing::Values(
+        CasEntier{"9", 9}, CasEntier{"0", 0}, CasEntier{"-5", -5}, CasEntier{" 12 ", 12}, CasEntier{"\t7", 7},
+        CasEntier{"+3", 3}, CasEntier{"2.5", 2}, CasEntier{"3.5", 4}, CasEntier{"-2.5", -2},
+        CasEntier{"0.5", 0}, CasEntier{"1.5", 2}, CasEntier{"2.4999", 2}, CasEntier{"1e3", 1000},
+        CasEntier{"32767", 32767}, CasEntier{"-32768", -32768}, CasEntier{"32767.4", 32767},
+        CasEntier{"-32768.5", -32768}, CasEntier{"32767.5", std::nullopt}, CasEntier{"32768", std::nullopt},
+        CasEntier{"-32769", std::nullopt}, CasEntier{"40000", std::nullopt}, CasEntier{"1e10", std::nullopt},
+        CasEntier{"", std::nullopt}, CasEntier{"   ", std::nullopt},
+        // Ten digits, more than a 32-bit count holds: read whole, never
+        // wrapped round to 10 or -1.
+        CasEntier{"4294967306", std::nullopt}, CasEntier{"-4294967297", std::nullopt},
+        CasEntier{"0000000007", 7}, CasEntier{"abc", std::nullopt}, CasEntier{"12abc", std::nullopt},
+        CasEntier{"1 2", std::nullopt}, CasEntier{"inf", std::nullopt}, CasEntier{"nan", std::nullopt},
+        CasEntier{"+-3", std::nullopt}, CasEntier{"--3", std::nullopt}, CasEntier{"0x10", std::nullopt},
+        // Nearer 0 than any double is 0; past the largest is no number.
+        CasEntier{"1e-400", 0}, CasEntier{"-2.5e-330", 0}, CasEntier{"0.00000001e-320", 0},
+        CasEntier{"0e99999", 0}, CasEntier{"1e400", std::nullopt}, CasEntier{"100000e-400", 0},
+        CasEntier{"1e-400e", std::nullopt}));
 
 TEST(Conversions, IntegerToTextIsPlainDecimal)
 {

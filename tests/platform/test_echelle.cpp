@@ -3,12 +3,12 @@
 // The board and the pictures on a screen of 125 %, 150 %, 200 % or more:
 // CTest runs this program once per scale, given by QT_SCALE_FACTOR, and
 // once at 100 %, where every rule below must hold as well.
-#include "platform/grille/Grille.h"
-#include "design/Plateau.h"
-#include "tests/outils/GrilleDeJeu.h"
 #include "assets/Dessin.h"
 #include "assets/Images.h"
+#include "design/Plateau.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/outils/GrilleDeJeu.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -164,15 +164,18 @@ TEST_F(Echelle, EveryDevicePixelPressedLandsOnTheCellDrawnUnderIt)
         for (const int y : {cellule.top(), cellule.bottom()}) {
             for (int i = 0; i < int(colonnes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(origine.x() + i, y)));
-                ASSERT_EQ(plateau::caseAuTwips(tx), colonnes.cellule[i]) << "device pixel " << i << " of row " << ligne;
+                ASSERT_EQ(plateau::caseAuTwips(tx), colonnes.cellule[i])
+                    << "device pixel " << i << " of row " << ligne;
                 ASSERT_EQ(plateau::caseAuTwips(ty), ligne) << "device pixel " << i << " of row " << ligne;
             }
         }
         for (const int x : {cellule.left(), cellule.right()}) {
             for (int i = 0; i < int(lignes.cellule.size()); ++i) {
                 const auto [tx, ty] = presse(auPixel(QPoint(x, origine.y() + i)));
-                ASSERT_EQ(plateau::caseAuTwips(ty), lignes.cellule[i]) << "device pixel " << i << " of column " << colonne;
-                ASSERT_EQ(plateau::caseAuTwips(tx), colonne) << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(plateau::caseAuTwips(ty), lignes.cellule[i])
+                    << "device pixel " << i << " of column " << colonne;
+                ASSERT_EQ(plateau::caseAuTwips(tx), colonne)
+                    << "device pixel " << i << " of column " << colonne;
             }
         }
     }
@@ -229,8 +232,8 @@ TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
     };
     for (const Cas& c : table) {
         EXPECT_DOUBLE_EQ(c.image.devicePixelRatio(), ratio) << c.nom;
-        EXPECT_EQ(c.image.size(), QSize(int(std::ceil(c.taille.width() * ratio)),
-                                        int(std::ceil(c.taille.height() * ratio))))
+        EXPECT_EQ(c.image.size(),
+                  QSize(int(std::ceil(c.taille.width() * ratio)), int(std::ceil(c.taille.height() * ratio))))
             << c.nom;
     }
     // The window icon at the sizes a desktop asks for here (a title bar's
@@ -246,12 +249,14 @@ TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
         // its pixels premultiplied, and turning them back into plain alpha
         // rounds a half-transparent pixel one way or the other depending on
         // which of Qt's vector routines this processor gets.
-        const QImage image = icone.pixmap(QSize(t, t), ratio).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage image =
+            icone.pixmap(QSize(t, t), ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(image.size(), QSize(taille, taille)) << t;
-        const QString fichier = taille == 32 ? images::icone : QStringLiteral(":/images/icone-%1.png").arg(taille);
+        const QString fichier =
+            taille == 32 ? images::icone : QStringLiteral(":/images/icone-%1.png").arg(taille);
         const QImage attendue = QFile::exists(fichier) ? QImage(fichier) : dessin::icone(taille);
-        EXPECT_EQ(image, attendue.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << t << " at " << ratio;
+        EXPECT_EQ(image, attendue.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << t << " at " << ratio;
     }
 
     if (ratio == 1.0)
@@ -263,8 +268,8 @@ TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
         const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
         double somme = 0, carres = 0;
         int n = 0;
-        const QRect zone = gris.rect().adjusted(gris.width() / 4, gris.height() / 4, -gris.width() / 4,
-                                                -gris.height() / 4);
+        const QRect zone =
+            gris.rect().adjusted(gris.width() / 4, gris.height() / 4, -gris.width() / 4, -gris.height() / 4);
         for (int y = zone.top(); y <= zone.bottom(); ++y)
             for (int x = zone.left(); x <= zone.right(); ++x) {
                 auto v = [&](int dx, int dy) { return double(qGray(gris.pixel(x + dx, y + dy))); };
@@ -276,7 +281,7 @@ TEST(EchelleImages, ThePicturesAreDrawnForTheScreenNotEnlarged)
         return carres / n - (somme / n) * (somme / n);
     };
     const QImage dessinee = images::boutonPour(ratio).toImage();
-    const QImage agrandie = QImage(images::bouton).scaled(dessinee.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+    const QImage agrandie =
+        QImage(images::bouton).scaled(dessinee.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(detail(dessinee), 1.5 * detail(agrandie));
 }

@@ -4,9 +4,9 @@
 // found by a screen reader, at one device pixel to the pixel and at 125 %,
 // 150 %, 175 % and 200 %, scrolled or not, with the view's corner on a device
 // pixel or between two, up to the last cell and past it.
-#include "platform/grille/GeometrieGrille.h"
 #include "design/Plateau.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/GeometrieGrille.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,8 @@ TEST(GeometrieGrille, EveryDevicePixelInViewBelongsToTheCellDrawnThereAndAPressT
             ASSERT_EQ(pressee.row, cellule->row);
             ASSERT_EQ(pressee.col, cellule->col);
             const QPoint pixel = g.pixelAppareil(bordDuPixel(g, d));
-            ASSERT_EQ(pixel, d) << "device pixel " << d.x() << "," << d.y() << " pressed on its edge is taken for "
-                                << pixel.x() << "," << pixel.y();
+            ASSERT_EQ(pixel, d) << "device pixel " << d.x() << "," << d.y()
+                                << " pressed on its edge is taken for " << pixel.x() << "," << pixel.y();
             const GeometrieGrille::Cellule auBord = g.celluleAuTwips(g.twipsAu(bordDuPixel(g, d)));
             ASSERT_EQ(auBord.row, cellule->row) << "device pixel " << d.x() << "," << d.y();
             ASSERT_EQ(auBord.col, cellule->col) << "device pixel " << d.x() << "," << d.y();
@@ -160,10 +160,9 @@ TEST(GeometrieGrille, TheScrollIsCountedInWholeDevicePixels)
         QPoint appareil;
     };
     const Attendu table[] = {
-        {1.0, {37, 1001}, {37, 1001}},
-        {1.25, {37, 1001}, {46, 1251}}, // 46.25 and 1251.25
-        {1.25, {2, 6}, {3, 8}},         // 2.5 and 7.5, halves up
-        {1.5, {37, 1001}, {56, 1502}},  // 55.5 and 1501.5
+        {1.0, {37, 1001}, {37, 1001}}, {1.25, {37, 1001}, {46, 1251}}, // 46.25 and 1251.25
+        {1.25, {2, 6}, {3, 8}},                                        // 2.5 and 7.5, halves up
+        {1.5, {37, 1001}, {56, 1502}},                                 // 55.5 and 1501.5
         {2.0, {37, 1001}, {74, 2002}},
     };
     for (const Attendu& a : table) {

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cell grid: its members, its storage, its drawing and the mapping of a
 // press back to twips.
-#include "platform/grille/Grille.h"
 #include "design/Plateau.h"
-#include "tests/outils/GrilleDeJeu.h"
 #include "platform/ecoute/Ecoute.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/outils/GrilleDeJeu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,8 +21,8 @@
 #include <climits>
 #include <cmath>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST(Grille, AWritePositionPastTheGridIsTakenAsTheNearestCell)
         dimensionne(g, 5, 7);
         g.setRow(c.row);
         g.setCol(c.col);
-        EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(c.attenduRow, c.attenduCol)) << c.row << "," << c.col;
+        EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(c.attenduRow, c.attenduCol))
+            << c.row << "," << c.col;
         g.setText("8");
         EXPECT_EQ(g.TextMatrix(c.attenduRow, c.attenduCol), "8") << c.row << "," << c.col;
     }
@@ -268,8 +269,7 @@ TEST(Grille, PaintsEachPartInItsOwnColour)
     const QImage image = g.viewport()->grab().toImage();
     const QRect cellule = g.cellRect(0, 0);
     EXPECT_EQ(image.pixelColor(cellule.center()), couleurs.cellules);
-    EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), couleurs.lignes)
-        << "grid line";
+    EXPECT_EQ(image.pixelColor(cellule.right(), cellule.center().y()), couleurs.lignes) << "grid line";
     EXPECT_EQ(image.pixelColor(cellule.center().x(), cellule.bottom()), couleurs.lignes);
     EXPECT_EQ(image.pixelColor(g.cellRect(2, 3).topLeft() + QPoint(1, 1)), couleurs.surlignee);
     const QPoint bande = g.cellRect(4, 8).center() + QPoint(g.cellRect(4, 8).width(), 0);
@@ -277,8 +277,8 @@ TEST(Grille, PaintsEachPartInItsOwnColour)
 
     // The text in the colour given, whatever colour it was drawn in before.
     g.setText("8");
-    g.setCouleurs({couleurs.cellules, QColor(250, 0, 250), couleurs.surlignee, couleurs.lignes,
-                   couleurs.horsCellules});
+    g.setCouleurs(
+        {couleurs.cellules, QColor(250, 0, 250), couleurs.surlignee, couleurs.lignes, couleurs.horsCellules});
     g.setRow(0);
     g.setCol(0);
     QApplication::processEvents();
@@ -327,8 +327,7 @@ TEST(Grille, ResizeAndClearWorkTheSameOnSmallAndHugeGrids)
         g.setRows(cas.rows);
         g.setCols(cas.cols);
         for (const auto& [r, c] : ecrites)
-            ASSERT_EQ(g.TextMatrix(r, c), reste(r, c) ? QString::number(r + c) : QString())
-                << r << "," << c;
+            ASSERT_EQ(g.TextMatrix(r, c), reste(r, c) ? QString::number(r + c) : QString()) << r << "," << c;
         g.Clear();
         for (const auto& [r, c] : ecrites)
             ASSERT_EQ(g.TextMatrix(r, c), "") << r << "," << c;

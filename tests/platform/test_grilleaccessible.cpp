@@ -4,15 +4,15 @@
 // the texts on the board, and what the board says and when: the cell under
 // the keys with what a press changed and the part of its place the player
 // does not know, and the game's answers in place of the cell.
-#include "tests/outils/Activation.h"
 #include "design/Plateau.h"
-#include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
-#include "tests/outils/GrilleDeJeu.h"
-#include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/accessibilite/CelluleAccessible.h"
+#include "platform/accessibilite/GrilleAccessible.h"
 #include "platform/ecoute/Ecoute.h"
+#include "platform/ecran/Twips.h"
 #include "platform/grille/DescriptionCellule.h"
+#include "platform/grille/Grille.h"
+#include "tests/outils/Activation.h"
+#include "tests/outils/GrilleDeJeu.h"
 #include "window/Cellules.h"
 
 #include <QAccessible>
@@ -150,11 +150,10 @@ TEST(GrilleAccessible, IsATableOfTheGridsSizeWhoseCellsSayTheirPlaceAndState)
             QAccessibleInterface* cellule = t->cellAt(r, c);
             ASSERT_TRUE(cellule) << r << "," << c;
             EXPECT_EQ(cellule->role(), QAccessible::ListItem);
-            EXPECT_EQ(cellule->text(QAccessible::Name),
-                      QStringLiteral("%1, ligne %2, colonne %3")
-                          .arg(cellules::mots(g.TextMatrix(r, c)))
-                          .arg(r + 1)
-                          .arg(c + 1))
+            EXPECT_EQ(cellule->text(QAccessible::Name), QStringLiteral("%1, ligne %2, colonne %3")
+                                                            .arg(cellules::mots(g.TextMatrix(r, c)))
+                                                            .arg(r + 1)
+                                                            .arg(c + 1))
                 << r << "," << c;
             QAccessibleTableCellInterface* ci = cellule->tableCellInterface();
             ASSERT_TRUE(ci);
@@ -219,8 +218,10 @@ TEST(GrilleAccessible, CellsAreHeardAsTheGridsOwnerDescribesThem)
     struct Sobre : DescriptionCellule {
         QString nom(int row, int col, const QString& texte, const QString& bilan, LieuDit lieu) const override
         {
-            return QStringLiteral("%1/%2 [%3]%4%5").arg(row).arg(col).arg(texte, bilan,
-                                                                       lieu == LieuDit{} ? "" : " (moved)");
+            return QStringLiteral("%1/%2 [%3]%4%5")
+                .arg(row)
+                .arg(col)
+                .arg(texte, bilan, lieu == LieuDit{} ? "" : " (moved)");
         }
         QString nomPression(BoutonCellule bouton) const override
         {
@@ -545,11 +546,15 @@ TEST_F(GrilleAccessibleLecteurEcran, AMoveSaysThePartOfThePlaceThatChanged)
         bool coordonnees;
         const char* dit;
     } moves[] = {
-        {4, 5, true, "couverte, 6"},             {5, 5, true, "couverte, 6"},
-        {5, 0, true, "couverte, colonne 1"},     {0, 0, true, "couverte, ligne 1"},
+        {4, 5, true, "couverte, 6"},
+        {5, 5, true, "couverte, 6"},
+        {5, 0, true, "couverte, colonne 1"},
+        {0, 0, true, "couverte, ligne 1"},
         {8, 8, true, "couverte, ligne 9, colonne 9"},
-        {8, 7, false, "couverte"},               {7, 7, false, "couverte"},
-        {7, 2, false, "couverte, colonne 3"},    {1, 6, false, "couverte, ligne 2, colonne 7"},
+        {8, 7, false, "couverte"},
+        {7, 7, false, "couverte"},
+        {7, 2, false, "couverte, colonne 3"},
+        {1, 6, false, "couverte, ligne 2, colonne 7"},
         {1, 7, true, "couverte, 8"},
     };
     for (const auto& m : moves) {

@@ -3,10 +3,10 @@
 // The grid from the keyboard: the keys move a keyboard position of their own
 // and press the cell there as the mouse would; its frame shows only to a
 // player who uses the keys.
-#include "tests/outils/Activation.h"
 #include "design/Plateau.h"
-#include "platform/grille/Grille.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/outils/Activation.h"
 #include "tests/outils/GrilleDeJeu.h"
 
 #include <QApplication>
@@ -49,7 +49,8 @@ struct GrilleClavier : ::testing::Test {
         if (presses.isEmpty())
             return std::nullopt;
         const auto a = presses.takeFirst();
-        return Presse{a[0].toInt(), plateau::caseAuTwips(a[3].toFloat()), plateau::caseAuTwips(a[2].toFloat())};
+        return Presse{a[0].toInt(), plateau::caseAuTwips(a[3].toFloat()),
+                      plateau::caseAuTwips(a[2].toFloat())};
     }
     std::pair<int, int> position() const { return {g.ligneClavier(), g.colonneClavier()}; }
 };
@@ -92,7 +93,8 @@ TEST_F(GrilleClavier, AGridMadeSmallerKeepsTheKeysOnIt)
         g.setRows(c.rows);
         g.setCols(c.cols);
         EXPECT_EQ(position(), c.apres);
-        EXPECT_EQ(touche(Qt::Key_Space), (Presse{1, c.apres.first, c.apres.second})) << "a key presses a cell left";
+        EXPECT_EQ(touche(Qt::Key_Space), (Presse{1, c.apres.first, c.apres.second}))
+            << "a key presses a cell left";
         EXPECT_EQ(position(), c.apres);
     }
 }
@@ -238,7 +240,7 @@ TEST_F(GrilleClavier, AGridThatTakesNoPressesStillMovesTheKeys)
 {
     g.setAccepteLesPressions(false);
     const std::pair<int, std::pair<int, int>> touches[] = {
-        {Qt::Key_Down, {1, 0}}, {Qt::Key_Space, {1, 0}}, {Qt::Key_Right, {1, 1}},
+        {Qt::Key_Down, {1, 0}}, {Qt::Key_Space, {1, 0}},  {Qt::Key_Right, {1, 1}},
         {Qt::Key_F, {1, 1}},    {Qt::Key_Return, {1, 1}}, {Qt::Key_End, {1, 4}},
     };
     for (const auto& [key, apres] : touches) {
@@ -304,8 +306,8 @@ TEST_F(GrilleClavier, AMousePressTakesThePositionWithoutScrollingTheBoard)
 
 TEST_F(GrilleClavier, TheFrameShowsOnlyToAPlayerOfTheKeys)
 {
-    const Grille::Couleurs couleurs{QColor(0, 255, 0), QColor(0, 0, 0), QColor(0, 128, 64),
-                                    QColor(0, 0, 0), QColor(0, 0, 0)};
+    const Grille::Couleurs couleurs{QColor(0, 255, 0), QColor(0, 0, 0), QColor(0, 128, 64), QColor(0, 0, 0),
+                                    QColor(0, 0, 0)};
     g.setCouleurs(couleurs);
     g.setRow(2);
     g.setCol(1);

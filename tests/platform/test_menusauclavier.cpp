@@ -43,7 +43,8 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override
     {
-        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            || !event->spontaneous())
             return false;
         const auto* k = static_cast<QKeyEvent*>(event);
         m_retenues.emplace_back(objet, std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(),
@@ -108,7 +109,7 @@ TEST(MenusAuClavier, EscapeOutOfAMenuGivesTheKeysBackWhereTheyWere)
     QTest::keyClick(f.partie, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.partie->isVisible(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.plateau->hasFocus(); }))
-        << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
-                                                               : "nothing");
+        << "the focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     EXPECT_FALSE(f.fenetre.menuBar()->activeAction()) << "no menu title is left lit";
 }

@@ -17,8 +17,8 @@ namespace {
 
 // What the custom level's boxes may hold: their numbers, their defaults,
 // text a player may type by mistake, and nothing.
-const QString textes[] = {QStringLiteral("9"),     QStringLiteral("99"),    QStringLiteral("10"),
-                          QStringLiteral("32767"), QStringLiteral("abc"),   QStringLiteral("ab cd."),
+const QString textes[] = {QStringLiteral("9"),     QStringLiteral("99"),  QStringLiteral("10"),
+                          QStringLiteral("32767"), QStringLiteral("abc"), QStringLiteral("ab cd."),
                           QStringLiteral("-1 2"),  QStringLiteral("")};
 
 struct Saisie : ::testing::Test {
@@ -221,7 +221,8 @@ TEST_F(Saisie, EachCharacterLiesWhereTheBoxDrawsIt)
             EXPECT_TRUE(cadre.contains(r)) << s << " " << i;
             EXPECT_GE(r.left(), gauche) << s << " " << i;
             gauche = r.right();
-            EXPECT_EQ(texte()->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i) << s << " " << i;
+            EXPECT_EQ(texte()->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), i)
+                << s << " " << i;
         }
         EXPECT_TRUE(texte()->characterRect(int(boite.text().size())).isNull()) << s;
     }

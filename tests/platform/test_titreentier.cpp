@@ -41,11 +41,11 @@ TEST(TitreEntier, TheWidthShowsTheWholeTitleWithTwoPixelsToSpareAtMost)
         QFont police = avant;
         police.setPixelSize(pixels);
         QGuiApplication::setFont(police);
-        for (const QString& titre : {QStringLiteral("Vesk Ombrel Demineur"),
-                                    QStringLiteral("Niveau Perso - Vesk Ombrel Demineur"),
-                                    QStringLiteral("W"), QString()}) {
-            SCOPED_TRACE(testing::Message() << "\"" << titre.toStdString() << "\", font of " << pixels
-                                            << " px");
+        for (const QString& titre :
+             {QStringLiteral("Vesk Ombrel Demineur"), QStringLiteral("Niveau Perso - Vesk Ombrel Demineur"),
+              QStringLiteral("W"), QString()}) {
+            SCOPED_TRACE(testing::Message()
+                         << "\"" << titre.toStdString() << "\", font of " << pixels << " px");
             const int largeur = titre::largeurPourTitre(titre);
             EXPECT_TRUE(titreEntier(titre, largeur)) << largeur << " pixels";
             EXPECT_FALSE(titreEntier(titre, largeur - 3)) << largeur << " pixels";

@@ -53,11 +53,11 @@ TEST_P(TraductionsBoutonsStandard, SpeakTheLanguageOfTheLocale)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TraductionsBoutonsStandard,
-    ::testing::Values(CasLangue{"fr_FR", QLocale(QLocale::French, QLocale::France), "&Oui", "&Non", "&Annuler"},
-                      CasLangue{"fr_CA", QLocale(QLocale::French, QLocale::Canada), "&Oui", "&Non", "&Annuler"},
-                      CasLangue{"C", QLocale::c(), "&Yes", "&No", "&Undo"},
-                      CasLangue{"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "&Yes", "&No",
-                                "&Undo"}),
+    ::testing::Values(
+        CasLangue{"fr_FR", QLocale(QLocale::French, QLocale::France), "&Oui", "&Non", "&Annuler"},
+        CasLangue{"fr_CA", QLocale(QLocale::French, QLocale::Canada), "&Oui", "&Non", "&Annuler"},
+        CasLangue{"C", QLocale::c(), "&Yes", "&No", "&Undo"},
+        CasLangue{"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "&Yes", "&No", "&Undo"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Traductions, EnglishNeedsNoTranslatorAndFrenchDoes)

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look: where every control sits, its fonts and colours,
 // and what the window shows once drawn.
-#include "tests/outils/Activation.h"
-#include "window/Fond.h"
-#include "platform/grille/Grille.h"
 #include "assets/Images.h"
+#include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/Activation.h"
 #include "tests/outils/Attente.h"
 #include "tests/outils/NiveauPerso.h"
-#include "platform/ecran/Twips.h"
+#include "window/Fond.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,10 +68,8 @@ TEST_F(Apparence, EveryControlSitsWhereTheDesignPutsItWhateverTheLevel)
     };
     fenetre.Form_Load();
     const Place table[] = {
-        {"nbmine", fenetre.nbmine, 240, 120, 1695, 1215},
-        {"timerr", fenetre.timerr, 3960, 120, 1695, 1215},
-        {"grille", fenetre.grille, 0, 1800, 2500, 2500},
-        {"icon", fenetre.icon, 2160, 120, 1575, 1335},
+        {"nbmine", fenetre.nbmine, 240, 120, 1695, 1215}, {"timerr", fenetre.timerr, 3960, 120, 1695, 1215},
+        {"grille", fenetre.grille, 0, 1800, 2500, 2500},  {"icon", fenetre.icon, 2160, 120, 1575, 1335},
         {"Label1", fenetre.Label1, 0, 1440, 6015, 375},
     };
     for (const Place& p : table) {
@@ -98,11 +96,8 @@ TEST_F(Apparence, FontsAndColoursOfTheDesign)
         double points;
     };
     const Police polices[] = {
-        {"nbmine", fenetre.nbmine, 20.25},
-        {"timerr", fenetre.timerr, 20.25},
-        {"icon", fenetre.icon, 14.25},
-        {"Label1", fenetre.Label1, 8.25},
-        {"grille", fenetre.grille, 11.25},
+        {"nbmine", fenetre.nbmine, 20.25}, {"timerr", fenetre.timerr, 20.25}, {"icon", fenetre.icon, 14.25},
+        {"Label1", fenetre.Label1, 8.25},  {"grille", fenetre.grille, 11.25},
     };
     for (const Police& p : polices) {
         const QFont f = p.controle->font();
@@ -210,13 +205,15 @@ TEST_F(Apparence, DrawnWindowShowsBoxesButtonBoardAndBackdrop)
     const QRect coinTexte(0, 0, mines.width() / 2, mines.height() / 2);
     EXPECT_GT(compte(image, coinTexte.translated(mines.topLeft()), [](QColor c) { return c == noir; }), 50);
     const QColor texteTemps = systeme.color(QPalette::ButtonText);
-    EXPECT_GT(compte(image, coinTexte.translated(temps.topLeft()), [&](QColor c) { return c == texteTemps; }), 50);
+    EXPECT_GT(compte(image, coinTexte.translated(temps.topLeft()), [&](QColor c) { return c == texteTemps; }),
+              50);
 
     // The button: the middle of its picture, at its own size, on its face.
     const QImage photo(images::bouton);
     const QRect bouton = fenetre.icon->geometry();
-    const QPoint coinPhoto = bouton.topLeft() + QPoint((bouton.width() - photo.width()) / 2,
-                                                       (bouton.height() - photo.height()) / 2);
+    const QPoint coinPhoto =
+        bouton.topLeft()
+        + QPoint((bouton.width() - photo.width()) / 2, (bouton.height() - photo.height()) / 2);
     for (QPoint p : {bouton.center(), bouton.topLeft() + QPoint(5, 5), bouton.bottomRight() - QPoint(5, 5)})
         EXPECT_EQ(pixel(image, p), photo.pixelColor(p - coinPhoto)) << p.x() << "," << p.y();
     EXPECT_TRUE(estVertVif(pixel(image, QPoint(bouton.center().x(), bouton.top() + 1)))) << "the green face";

@@ -40,9 +40,7 @@ TEST_F(Decouverte, ZeroRegionOpensEverySafeCellAndEndsNextToItsStart)
 
 TEST_F(Decouverte, CountIsUncoveredAlone)
 {
-    plateau({"*.*..",
-             "..*..",
-             "....."});
+    plateau({"*.*..", "..*..", "....."});
     fenetre.decouverte(0, 1);
     EXPECT_EQ(grille.TextMatrix(0, 1), "3");
     EXPECT_EQ(fenetre.nbdecouvertes, 1);
@@ -51,9 +49,7 @@ TEST_F(Decouverte, CountIsUncoveredAlone)
 
 TEST_F(Decouverte, FlagsStopTheFillAndAreNotCounted)
 {
-    plateau({".......",
-             ".......",
-             "......*"});
+    plateau({".......", ".......", "......*"});
     for (int r = 0; r < 3; ++r)
         ecrit(r, 3, "$");
     fenetre.decouverte(0, 0);
@@ -67,8 +63,8 @@ TEST_F(Decouverte, PositionsOffTheBoardTouchNothing)
     plateau({"....", "..*.", "...."});
     grille.setRow(1);
     grille.setCol(1);
-    const std::int16_t positions[][2] = {{-1, 0}, {0, -1}, {3, 0}, {0, 4}, {-32768, -32768},
-                                         {32767, 32767}, {3, 4}, {-1, 4}};
+    const std::int16_t positions[][2] = {{-1, 0},          {0, -1},        {3, 0}, {0, 4},
+                                         {-32768, -32768}, {32767, 32767}, {3, 4}, {-1, 4}};
     for (const auto& p : positions) {
         fenetre.decouverte(p[0], p[1]);
         EXPECT_EQ(grille.Row(), 1) << p[0] << "," << p[1];
@@ -80,13 +76,10 @@ TEST_F(Decouverte, PositionsOffTheBoardTouchNothing)
 
 TEST_F(Decouverte, LossShowsTheMineStopsTheClockThenMarksTheBoard)
 {
-    plateau({"*..*",
-             "....",
-             "*...",
-             "...*"});
-    gauche(1, 1);                 // a count of 2
-    droit(0, 0);                  // a flag on a mine
-    droit(1, 3);                  // a wrong flag
+    plateau({"*..*", "....", "*...", "...*"});
+    gauche(1, 1); // a count of 2
+    droit(0, 0);  // a flag on a mine
+    droit(1, 3);  // a wrong flag
     ASSERT_TRUE(minuterie.Enabled());
     const std::int64_t avant = fenetre.nbdecouvertes;
 
@@ -123,13 +116,12 @@ TEST_F(Decouverte, LossOnTheLastMoveButOneIsALossAlone)
 
 TEST_F(Decouverte, EndOfGameMarksFollowEachCellsState)
 {
-    plateau({"*.*.",
-             "*..."});
-    ecrit(0, 0, "$");  // flag on a mine: stays
-    ecrit(0, 1, "$");  // wrong flag: X
-    ecrit(0, 3, "1");  // count: stays
-    ecrit(1, 0, "@");  // the uncovered mine: stays
-    ecrit(1, 1, "X");  // already marked: stays
+    plateau({"*.*.", "*..."});
+    ecrit(0, 0, "$"); // flag on a mine: stays
+    ecrit(0, 1, "$"); // wrong flag: X
+    ecrit(0, 3, "1"); // count: stays
+    ecrit(1, 0, "@"); // the uncovered mine: stays
+    ecrit(1, 1, "X"); // already marked: stays
     fenetre.affichgrille();
     const std::vector<std::string> attendu = {"$|X|#|1", "@|X||"};
     EXPECT_EQ(textes(), attendu);
@@ -214,8 +206,8 @@ TEST_F(Decouverte, FillMatchesTheRecursiveOrderOnRandomBoards)
         ref.decouverte(r0, c0);
 
         fenetre.decouverte(std::int16_t(r0), std::int16_t(c0));
-        SCOPED_TRACE(testing::Message() << "try " << essai << ": " << rows << "x" << cols << " from "
-                                        << r0 << "," << c0);
+        SCOPED_TRACE(testing::Message()
+                     << "try " << essai << ": " << rows << "x" << cols << " from " << r0 << "," << c0);
         ASSERT_EQ(fenetre.nbdecouvertes, ref.nb);
         ASSERT_EQ(grille.Row(), ref.row);
         ASSERT_EQ(grille.Col(), ref.col);
@@ -225,7 +217,6 @@ TEST_F(Decouverte, FillMatchesTheRecursiveOrderOnRandomBoards)
     }
     EXPECT_TRUE(boite.appels.empty());
 }
-
 
 TEST_F(Decouverte, LongFillLetsTheClockTickAndTheWindowRepaint)
 {

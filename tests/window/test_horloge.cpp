@@ -54,8 +54,8 @@ TEST_F(Horloge, TickAddsWhatEnabledReadsAsANumber)
     };
     // The design's timer is on before the first game; "0" is what the
     // custom level command shows while its dialog is open.
-    const Cas table[] = {{"00", true, "01"},   {"7", true, "08"},      {"0", true, "01"},
-                         {"41", false, "41"},  {"0", false, "00"},     {"123", true, "124"},
+    const Cas table[] = {{"00", true, "01"},       {"7", true, "08"},       {"0", true, "01"},
+                         {"41", false, "41"},      {"0", false, "00"},      {"123", true, "124"},
                          {"32766", true, "32767"}, {"32767", true, "32767"}};
     for (const Cas& cas : table) {
         fenetre.timerr->setText(cas.avant);

@@ -71,7 +71,7 @@ TEST_F(Lecture, AnArrowAgainstTheEdgeSaysSoAndOneInsideDoesNot)
         Qt::KeyboardModifiers m;
         bool bord;
     } cles[] = {
-        {Qt::Key_Up, Qt::NoModifier, true},       {Qt::Key_Left, Qt::NoModifier, true},
+        {Qt::Key_Up, Qt::NoModifier, true},        {Qt::Key_Left, Qt::NoModifier, true},
         {Qt::Key_Home, Qt::ControlModifier, true}, {Qt::Key_Right, Qt::NoModifier, false},
         {Qt::Key_End, Qt::NoModifier, false},      {Qt::Key_Right, Qt::NoModifier, true},
         {Qt::Key_End, Qt::ControlModifier, false}, {Qt::Key_Down, Qt::NoModifier, true},
@@ -80,8 +80,8 @@ TEST_F(Lecture, AnArrowAgainstTheEdgeSaysSoAndOneInsideDoesNot)
     for (const auto& c : cles) {
         dits.clear();
         touche(c.key, c.m);
-        EXPECT_EQ(dernier(dits), c.bord ? "bord" : "") << c.key << " from " << clavier().first << ","
-                                                      << clavier().second;
+        EXPECT_EQ(dernier(dits), c.bord ? "bord" : "")
+            << c.key << " from " << clavier().first << "," << clavier().second;
     }
     EXPECT_EQ(clavier(), std::make_pair(2, 2));
 }
@@ -105,7 +105,8 @@ TEST_F(Lecture, APressThatChangesNothingSaysWhy)
     EXPECT_EQ(dernier(bilans), "à retirer d'abord");
     EXPECT_EQ(grille.TextMatrix(2, 2), "$");
     gauche(0, 2);
-    EXPECT_EQ(dernier(bilans), "6 découvertes, lignes 1 à 3, colonnes 1 à 3") << "the region, rows and columns";
+    EXPECT_EQ(dernier(bilans), "6 découvertes, lignes 1 à 3, colonnes 1 à 3")
+        << "the region, rows and columns";
 
     // A finished board takes no press, and says so.
     gauche(0, 0);
@@ -198,7 +199,9 @@ namespace {
 // it is about and what the press that opened it did.
 TEST_F(Lecture, EachBoxTellsAScreenReaderWhatItIsAbout)
 {
-    const auto description = [&] { return boite.appels.empty() ? QString() : boite.appels.back().description; };
+    const auto description = [&] {
+        return boite.appels.empty() ? QString() : boite.appels.back().description;
+    };
 
     plateau({"*....", ".....", "....."});
     gauche(0, 1);

@@ -5,10 +5,10 @@
 // against the whole grid. Games are won by uncovering and by flags, and the
 // states deep into a game are reached: large fills, flags over counts, cells
 // covered again, a flag win played on.
-#include "tests/outils/Arbitre.h"
-#include "tests/outils/BonJoueur.h"
 #include "tests/fakes/GenerateurFixe.h"
 #include "tests/fakes/JeuFactice.h"
+#include "tests/outils/Arbitre.h"
+#include "tests/outils/BonJoueur.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,7 +47,9 @@ struct LonguesParties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
         if (niveau != 3)
             return;
         const auto cote = [&] {
-            return entre(0, 9) == 0 ? 200 : int(std::lround(std::exp(std::uniform_real_distribution<>(0, std::log(200.0))(h))));
+            return entre(0, 9) == 0
+                       ? 200
+                       : int(std::lround(std::exp(std::uniform_real_distribution<>(0, std::log(200.0))(h))));
         };
         const int rows = cote();
         const int cols = cote();
@@ -75,7 +77,7 @@ struct LonguesParties : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
 
         BonJoueur joueur(*fenetre.grille, h,
                          std::uniform_int_distribution<int>(0, 9)(h) < 6 ? BonJoueur::Drapeaux::Poses
-                                                                          : BonJoueur::Drapeaux::Jamais);
+                                                                         : BonJoueur::Drapeaux::Jamais);
         Grille& g = *fenetre.grille;
         const std::int64_t plafond = 4 * std::int64_t(g.Rows()) * g.Cols() + 100;
         bool parDrapeaux = false;
@@ -151,8 +153,8 @@ TEST_F(LonguesParties, AGoodPlayerKeepsTheGameConsistentToTheEnd)
         total.perdues += b.perdues;
     }
     std::printf("%lld presses, %d games: %d won by uncovering, %d won by flags, %d lost\n",
-                static_cast<long long>(arbitre.presses()), total.parties, total.enDecouvrant, total.parDrapeaux,
-                total.perdues);
+                static_cast<long long>(arbitre.presses()), total.parties, total.enDecouvrant,
+                total.parDrapeaux, total.perdues);
     if (derniere == ~std::uint64_t(0)) {
         EXPECT_GE(arbitre.presses(), presses);
         for (int n = 0; n < 4; ++n) {

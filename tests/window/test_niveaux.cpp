@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vesk Ombrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three fixed levels and quitting.
-#include "platform/grille/Grille.h"
 #include "design/Plateau.h"
 #include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
 #include "tests/fakes/JeuFactice.h"
 #include "tests/outils/PartieFixe.h"
 
@@ -74,12 +74,16 @@ struct Commande {
 };
 
 const Commande commandes[] = {
-    {"easy", &TivD::easy, &TivD::easy_Click, Module1::facile,
-     9, 9, "10", {"perso", "medium", "hard"}},
-    {"medium", &TivD::medium, &TivD::medium_Click, Module1::intermediaire,
-     16, 16, "40", {"easy", "hard", "perso"}},
-    {"hard", &TivD::hard, &TivD::hard_Click, Module1::difficile,
-     26, 16, "99", {"easy", "perso", "medium"}},
+    {"easy", &TivD::easy, &TivD::easy_Click, Module1::facile, 9, 9, "10", {"perso", "medium", "hard"}},
+    {"medium",
+     &TivD::medium,
+     &TivD::medium_Click,
+     Module1::intermediaire,
+     16,
+     16,
+     "40",
+     {"easy", "hard", "perso"}},
+    {"hard", &TivD::hard, &TivD::hard_Click, Module1::difficile, 26, 16, "99", {"easy", "perso", "medium"}},
 };
 
 } // namespace

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the window's state and geometry after initt, and the level
 // read from the check marks.
-#include "tests/fakes/JeuFactice.h"
-#include "design/Plateau.h"
-#include "tests/outils/PartieFixe.h"
 #include "board/GenerateurHorloge.h"
-#include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
 #include "board/Module1.h"
+#include "design/Plateau.h"
+#include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/JeuFactice.h"
+#include "tests/outils/PartieFixe.h"
 #include "window/TivD.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many games played with random presses of every button, checking after each
 // press what must always hold between the board, the grid and the counters.
-#include "tests/outils/Arbitre.h"
-#include "tests/fakes/JeuFactice.h"
-#include "tests/fakes/GenerateurFixe.h"
-#include "platform/grille/Grille.h"
 #include "board/Module1.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "tests/fakes/JeuFactice.h"
+#include "tests/outils/Arbitre.h"
 #include "window/TivD.h"
 
 #include <QAction>
@@ -70,7 +70,8 @@ TEST_F(PartiesAleatoires, RandomPressesKeepTheGameConsistent)
             const std::optional<Arbitre::Issue> issue = arbitre.presse(bouton, p);
             ASSERT_TRUE(issue) << "game " << parties << ", press " << coup;
             pertes += *issue == Arbitre::Issue::Perdue;
-            victoires += *issue == Arbitre::Issue::GagneeEnDecouvrant || *issue == Arbitre::Issue::GagneeParDrapeaux;
+            victoires +=
+                *issue == Arbitre::Issue::GagneeEnDecouvrant || *issue == Arbitre::Issue::GagneeParDrapeaux;
             finie = *issue == Arbitre::Issue::Perdue || *issue == Arbitre::Issue::GagneeEnDecouvrant;
         }
     }

@@ -3,10 +3,10 @@
 // What the platform can throw at the window from outside: presses far off
 // the board or at impossible positions, events while a message box waits,
 // a new game asked for from inside that wait, and odd window sizes.
-#include "tests/outils/PartieFixe.h"
 #include "design/Plateau.h"
-#include "window/Cellules.h"
 #include "platform/ecran/Twips.h"
+#include "tests/outils/PartieFixe.h"
+#include "window/Cellules.h"
 
 #include <QApplication>
 
@@ -51,9 +51,8 @@ TEST_F(Robustesse, PressesAtImpossiblePositionsActOnAnEdgeCell)
         int row, col;
     };
     const Cas table[] = {
-        {-1.0f, -1.0f, 0, 0},     {-1e30f, 125, 0, 0},  {nan, nan, 0, 0},
-        {-inf, 300, 1, 0},        {1e30f, 1e30f, 2, 3}, {inf, -inf, 0, 3},
-        {3e9f, 3e9f, 2, 3},       {125, 1e9f, 2, 0},
+        {-1.0f, -1.0f, 0, 0}, {-1e30f, 125, 0, 0}, {nan, nan, 0, 0},   {-inf, 300, 1, 0},
+        {1e30f, 1e30f, 2, 3}, {inf, -inf, 0, 3},   {3e9f, 3e9f, 2, 3}, {125, 1e9f, 2, 0},
     };
     for (const Cas& c : table) {
         fenetre.grille_MouseDown(boutonDroit, 0, c.x, c.y);
@@ -147,7 +146,8 @@ TEST_F(Robustesse, TinyAndHugeWindowSizesKeepTheGame)
         QApplication::processEvents();
         fenetre.grille_MouseDown(boutonDroit, 0, milieu, milieu);
     }
-    EXPECT_EQ(fenetre.Width(), 3 * plateau::coteCase + 3650.0f) << "resizing by hand leaves the game's size alone";
+    EXPECT_EQ(fenetre.Width(), 3 * plateau::coteCase + 3650.0f)
+        << "resizing by hand leaves the game's size alone";
     EXPECT_EQ(grille.pos(), QPoint(0, 120)) << "nothing moves";
     fenetre.grille_MouseDown(boutonGauche, 0, milieu, milieu);
     EXPECT_EQ(grille.TextMatrix(0, 0), "1");

@@ -4,14 +4,14 @@
 // game is refused at each of its requests for large storage in turn: each
 // time the game in progress must stay exactly as it was, and the player is
 // told once.
-#include "dialog/CoutPartie.h"
-#include "design/Plateau.h"
-#include "dialog/Formperso.h"
-#include "tests/fakes/GenerateurFixe.h"
-#include "platform/grille/Grille.h"
-#include "platform/ecran/Twips.h"
-#include "tests/fakes/JeuFactice.h"
 #include "base/RefusAllocation.h"
+#include "design/Plateau.h"
+#include "dialog/CoutPartie.h"
+#include "dialog/Formperso.h"
+#include "platform/ecran/Twips.h"
+#include "platform/grille/Grille.h"
+#include "tests/fakes/GenerateurFixe.h"
+#include "tests/fakes/JeuFactice.h"
 #include "window/TivD.h"
 
 #include <QAction>
@@ -53,12 +53,12 @@ struct Etat {
 void PrintTo(const Etat& e, std::ostream* os)
 {
     *os << "marks " << e.marques[0] << e.marques[1] << e.marques[2] << e.marques[3] << ", level "
-        << e.typeniveau << ", custom " << e.persolignes << "x" << e.persocolonnes << "/"
-        << e.persomines << ", " << e.cases << " cells, mines " << e.totalmines << ", nbmine \""
-        << e.nbmine.toStdString() << "\", clock \"" << e.timerr.toStdString() << "\" "
-        << (e.horloge ? "running" : "stopped") << ", uncovered " << e.nbdecouvertes << ", flags "
-        << e.nbbonsdrapeaux << ", grid " << e.rows << "x" << e.cols << (e.grilleActive ? "" : " disabled")
-        << " at " << e.row << "," << e.col << ", window " << e.largeur << "x" << e.hauteur;
+        << e.typeniveau << ", custom " << e.persolignes << "x" << e.persocolonnes << "/" << e.persomines
+        << ", " << e.cases << " cells, mines " << e.totalmines << ", nbmine \"" << e.nbmine.toStdString()
+        << "\", clock \"" << e.timerr.toStdString() << "\" " << (e.horloge ? "running" : "stopped")
+        << ", uncovered " << e.nbdecouvertes << ", flags " << e.nbbonsdrapeaux << ", grid " << e.rows << "x"
+        << e.cols << (e.grilleActive ? "" : " disabled") << " at " << e.row << "," << e.col << ", window "
+        << e.largeur << "x" << e.hauteur;
 }
 
 struct SansMemoire : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
@@ -68,12 +68,28 @@ struct SansMemoire : ::testing::Test, JeuFacticeAvec<GenerateurFixe> {
     {
         Etat e{{fenetre.easy->isChecked(), fenetre.medium->isChecked(), fenetre.hard->isChecked(),
                 fenetre.perso->isChecked()},
-               module.typeniveau, module.totalmines, module.persolignes, module.persocolonnes,
-               module.persomines, module.terrain.data(), module.terrain.cellCount(),
-               fenetre.nbmine->text(), fenetre.timerr->text(), minuterie.Enabled(),
-               fenetre.nbdecouvertes, fenetre.nbbonsdrapeaux, grille.accepteLesPressions(),
-               grille.Rows(), grille.Cols(), grille.Row(), grille.Col(), {},
-               grille.Width(), grille.Height(), fenetre.Width(), fenetre.Height()};
+               module.typeniveau,
+               module.totalmines,
+               module.persolignes,
+               module.persocolonnes,
+               module.persomines,
+               module.terrain.data(),
+               module.terrain.cellCount(),
+               fenetre.nbmine->text(),
+               fenetre.timerr->text(),
+               minuterie.Enabled(),
+               fenetre.nbdecouvertes,
+               fenetre.nbbonsdrapeaux,
+               grille.accepteLesPressions(),
+               grille.Rows(),
+               grille.Cols(),
+               grille.Row(),
+               grille.Col(),
+               {},
+               grille.Width(),
+               grille.Height(),
+               fenetre.Width(),
+               fenetre.Height()};
         for (int r = 0; r < grille.Rows(); ++r)
             for (int c = 0; c < grille.Cols(); ++c)
                 e.textes.push_back(grille.TextMatrix(r, c));

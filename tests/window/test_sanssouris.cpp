@@ -8,9 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -73,10 +73,7 @@ TEST_F(SansSouris, EveryFocusStopOfTheWindowIsNamed)
 namespace {
 
 struct SansSourisAuClavier : PartieFixe {
-    void SetUp() override
-    {
-        activeFenetre(fenetre);
-    }
+    void SetUp() override { activeFenetre(fenetre); }
     void touche(int key, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), m);

@@ -5,12 +5,12 @@
 // in turn and played a little. Between games the program must come back to
 // where it was: no memory kept from earlier games, no timer, object, file or
 // mapping left behind.
-#include "tests/fakes/Fakes.h"
-#include "dialog/Formperso.h"
-#include "tests/fakes/GenerateurFixe.h"
-#include "platform/grille/Grille.h"
 #include "board/Module1.h"
+#include "dialog/Formperso.h"
+#include "platform/grille/Grille.h"
 #include "platform/services/QtMinuterie.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fakes/GenerateurFixe.h"
 #include "window/TivD.h"
 
 #include <QAbstractEventDispatcher>
@@ -246,7 +246,8 @@ TEST_F(SessionLongue, FiveHundredGamesLeaveNothingBehind)
         for (const Sorte& s : sortes) {
             s.lance();
             ++parties;
-            ASSERT_TRUE(fenetre.grille->accepteLesPressions()) << s.nom << ": a new game is open to the mouse";
+            ASSERT_TRUE(fenetre.grille->accepteLesPressions())
+                << s.nom << ": a new game is open to the mouse";
             joue(s.presses, s.boutons);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // A large grid's pages are made ready in the background: what

@@ -30,18 +30,35 @@ TEST_F(Souris, PressLandsOnTheCellUnderItRoundedHalfToEven)
     plateau(lignes);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const CasPosition table[] = {
-        {0, 0, 0, 0},         {249, 249, 0, 0},      {250, 250, 1, 1},
-        {249.4f, 0, 0, 0},    {249.5f, 0, 0, 1},     {250.5f, 0, 0, 1},
-        {248.5f, 0, 0, 0},    {374.5f, 0, 0, 1},     {375.5f, 0, 0, 1},
-        {499.5f, 0, 0, 2},    {0, 249.5f, 1, 0},     {0, 499.5f, 2, 0},
-        {0, 248.5f, 0, 0},    {2749.4f, 0, 0, 10},   {2749.5f, 0, 0, 11},
-        {0, 1999.5f, 8, 0},   {0, 1999.4f, 7, 0},
+        {0, 0, 0, 0},
+        {249, 249, 0, 0},
+        {250, 250, 1, 1},
+        {249.4f, 0, 0, 0},
+        {249.5f, 0, 0, 1},
+        {250.5f, 0, 0, 1},
+        {248.5f, 0, 0, 0},
+        {374.5f, 0, 0, 1},
+        {375.5f, 0, 0, 1},
+        {499.5f, 0, 0, 2},
+        {0, 249.5f, 1, 0},
+        {0, 499.5f, 2, 0},
+        {0, 248.5f, 0, 0},
+        {2749.4f, 0, 0, 10},
+        {2749.5f, 0, 0, 11},
+        {0, 1999.5f, 8, 0},
+        {0, 1999.4f, 7, 0},
         // The strips right of and below the board, and the corner beyond both.
-        {3000, 260, 1, 11},   {3249, 1000, 4, 11},   {600, 2250, 8, 2},
-        {600, 2499, 8, 2},    {3100, 2400, 8, 11},   {1e9f, 1e9f, 8, 11},
+        {3000, 260, 1, 11},
+        {3249, 1000, 4, 11},
+        {600, 2250, 8, 2},
+        {600, 2499, 8, 2},
+        {3100, 2400, 8, 11},
+        {1e9f, 1e9f, 8, 11},
         {3e38f, 3e38f, 8, 11},
         // Only a platform quirk gives these.
-        {-10, -300, 0, 0},    {-0.4f, 260, 1, 0},    {nan, nan, 0, 0},
+        {-10, -300, 0, 0},
+        {-0.4f, 260, 1, 0},
+        {nan, nan, 0, 0},
     };
     for (const CasPosition& cas : table) {
         fenetre.grille_MouseDown(boutonDroit, 0, cas.x, cas.y);
@@ -129,12 +146,9 @@ TEST_F(Souris, UncoveredCellFlaggedAndUnflaggedIsCountedOnce)
 
 TEST_F(Souris, WinByUncoveringStopsTheClockFirstThenMarksTheBoard)
 {
-    plateau({"......",
-             "......",
-             "......",
-             "*....*"});
+    plateau({"......", "......", "......", "*....*"});
     droit(3, 0);
-    gauche(2, 1);   // a count
+    gauche(2, 1); // a count
     bool vu = false;
     boite.pendant = [&](const QString&) {
         vu = true;
@@ -142,7 +156,7 @@ TEST_F(Souris, WinByUncoveringStopsTheClockFirstThenMarksTheBoard)
         EXPECT_EQ(grille.TextMatrix(3, 5), "") << "marked only after the box";
         EXPECT_TRUE(grille.accepteLesPressions());
     };
-    gauche(0, 0);   // the fill opens the rest
+    gauche(0, 0); // the fill opens the rest
     EXPECT_TRUE(vu);
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
     EXPECT_EQ(fenetre.nbdecouvertes, 22);
@@ -154,9 +168,7 @@ TEST_F(Souris, WinByUncoveringStopsTheClockFirstThenMarksTheBoard)
 
 TEST_F(Souris, WinByFlagsLeavesTheBoardOpenAndPlayGoesOn)
 {
-    plateau({"*...",
-             "....",
-             "...*"});
+    plateau({"*...", "....", "...*"});
     droit(0, 0);
     EXPECT_TRUE(boite.appels.empty());
     bool vu = false;
@@ -185,26 +197,22 @@ TEST_F(Souris, WinByFlagsLeavesTheBoardOpenAndPlayGoesOn)
 
 TEST_F(Souris, WrongFlagBlocksTheFlagWinUntilTakenOff)
 {
-    plateau({"*...",
-             "....",
-             "...*"});
-    droit(1, 1);    // wrong
+    plateau({"*...", "....", "...*"});
+    droit(1, 1); // wrong
     droit(0, 0);
     EXPECT_EQ(fenetre.nbmine->text(), "0");
     EXPECT_TRUE(boite.appels.empty()) << "the label at 0 with a wrong flag does not win";
     droit(2, 3);
     EXPECT_EQ(fenetre.nbmine->text(), "-1");
     EXPECT_TRUE(boite.appels.empty());
-    droit(1, 1);    // off again
+    droit(1, 1); // off again
     EXPECT_EQ(fenetre.nbmine->text(), "0");
     EXPECT_EQ(messages(), std::vector<QString>{"TU ES L'ELU !"});
 }
 
 TEST_F(Souris, PressesOnTheGridReachTheGame)
 {
-    plateau({"*..",
-             "...",
-             "..*"});
+    plateau({"*..", "...", "..*"});
     fenetre.show();
     QApplication::processEvents();
     QTest::mouseClick(grille.viewport(), Qt::RightButton, {}, grille.cellRect(0, 0).center());

@@ -5,6 +5,6 @@
 // its path: what the layer check exists to refuse. Never compiled.
 #pragma once
 
+#include "Twips.h"
 #include "board/Terrain.h"
 #include "platform/accessibilite/Accessibles.h"
-#include "Twips.h"
