@@ -58,13 +58,19 @@ PAQUETS_FUZZ=(
     clang libclang-rt-dev llvm
 )
 
+# The layout checker; CI checks with Debian 12's, clang-format 14, which
+# .clang-format is written for.
+PAQUETS_STYLE=(
+    clang-format
+)
+
 # What CI adds to run the tests on Debian 13 as well, in a root of its own.
 PAQUETS_DEBIAN13=(
     mmdebstrap
 )
 
 # Installs what is missing from the groups named (jeu, tests, wayland,
-# qt_windows, windows, bureau_windows, paquet, fuzz, debian13); with
+# qt_windows, windows, bureau_windows, paquet, fuzz, style, debian13); with
 # "toujours" first, refreshes the package lists whatever is installed.
 installe_paquets() {
     local rafraichir=""
@@ -83,6 +89,7 @@ installe_paquets() {
             windows) voulus+=("${PAQUETS_WINDOWS[@]}") ;;
             bureau_windows) voulus+=("${PAQUETS_BUREAU_WINDOWS[@]}") ;;
             fuzz) voulus+=("${PAQUETS_FUZZ[@]}") ;;
+            style) voulus+=("${PAQUETS_STYLE[@]}") ;;
             debian13) voulus+=("${PAQUETS_DEBIAN13[@]}") ;;
             *) echo "groupe de paquets inconnu : $groupe" >&2; return 2 ;;
         esac
