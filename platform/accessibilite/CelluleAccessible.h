@@ -20,7 +20,7 @@ class Grille;
 // meaning), and at its default settings the whole row at every move up or
 // down. An item is read by its name, one cell per move. It offers no text
 // interface: Orca 48 reads an item's text before its name, and would say
-// "1." where the player needs "Ligne 3, colonne 3, 1 mine autour".
+// "1." where the player needs "1, ligne 3, colonne 3".
 class CelluleAccessible : public FeuilleAccessible,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface {
