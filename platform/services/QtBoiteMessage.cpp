@@ -34,53 +34,52 @@ protected:
     }
 };
 
+// Boxes closed and kept: Orca 48 asked after the four last ones in the
+// keyboard test, fifty boxes in a row.
+constexpr std::size_t boitesGardees = 8;
+
 } // namespace
 
 QtBoiteMessage::~QtBoiteMessage()
 {
-    delete m_ok;
-    delete m_ouiNon;
-}
-
-QMessageBox& QtBoiteMessage::boite(int boutons)
-{
-    QPointer<QMessageBox>& boite = boutons == vbYesNo ? m_ouiNon : m_ok;
-    if (!boite) {
-        boite = new Boite(m_parent);
-        boite->setWindowTitle(titreApplication);
-        boite->setIcon(QMessageBox::NoIcon);
-        // As a Windows message box: the text is not selected with the
-        // mouse. Selectable, it is a text document that Qt tells a screen
-        // reader of, change by change, for a label that has no text to read,
-        // and Qt 6.8 warns of each.
-        boite->setTextInteractionFlags(Qt::NoTextInteraction);
-        if (boutons == vbYesNo) {
-            boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            boite->setDefaultButton(QMessageBox::Yes);
-        } else {
-            boite->setStandardButtons(QMessageBox::Ok);
-        }
-    }
-    return *boite;
+    for (const QPointer<QMessageBox>& b : m_fermees)
+        delete b;
 }
 
 int QtBoiteMessage::MsgBox(const QString& prompt, int boutons, const QString& description)
 {
-    QMessageBox& b = boite(boutons);
-    b.setText(prompt);
+    auto* b = new Boite(m_parent);
+    b->setWindowTitle(titreApplication);
+    b->setIcon(QMessageBox::NoIcon);
+    // As a Windows message box: the text is not selected with the mouse.
+    // Selectable, it is a text document that Qt tells a screen reader of,
+    // change by change, for a label that has no text to read, and Qt 6.8
+    // warns of each.
+    b->setTextInteractionFlags(Qt::NoTextInteraction);
+    b->setText(prompt);
     // A screen reader says a box's title, then its text, then the button
     // that has the focus: the text it hears holds the description too, so
     // that the box is said once, whole. A description of the box's own
     // would be said again after its text by Orca 43, and in its place by
     // Orca 48.
-    if (auto* texte = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        texte->setAccessibleName(description.isEmpty() ? QString() : prompt + u' ' + description);
+    if (auto* texte = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        texte && !description.isEmpty())
+        texte->setAccessibleName(prompt + u' ' + description);
+    int reponse = vbOK;
     if (boutons == vbYesNo) {
-        // Yes has the focus at each question, whatever was pressed the
-        // time before.
-        b.setDefaultButton(QMessageBox::Yes);
-        return b.exec() == QMessageBox::Yes ? vbYes : vbNo;
+        b->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        b->setDefaultButton(QMessageBox::Yes);
+        reponse = b->exec() == QMessageBox::Yes ? vbYes : vbNo;
+    } else {
+        b->setStandardButtons(QMessageBox::Ok);
+        b->exec();
     }
-    b.exec();
-    return vbOK;
+    // A message given while this one was shown has closed already: the
+    // boxes stay in the order they closed.
+    m_fermees.emplace_back(b);
+    while (m_fermees.size() > boitesGardees) {
+        delete m_fermees.front();
+        m_fermees.pop_front();
+    }
+    return reponse;
 }

@@ -6,16 +6,20 @@
 
 #include <QPointer>
 
+#include <deque>
+
 class QMessageBox;
 class QWidget;
 
 // Message boxes shown with QMessageBox, titled with the application title.
 //
-// One box for OK alone and one for Yes and No, each made the first time it
-// is needed and kept, hidden, between messages, with its buttons: a screen
-// reader holds on to the last box and button it was on, and asks after
-// them at its next events. A box destroyed would answer each question with
-// an error, hundreds in a session.
+// Each message has a box of its own, made afresh: a screen reader keeps
+// what it learnt of a box, for a while, under the box's identity, and a box
+// shown again was read from that. Orca 48 on a busy desktop said the text
+// of the message before, or the title alone. The last boxes closed are kept,
+// hidden, a few at most: Orca holds on to the boxes and buttons it was last
+// on and asks after them at its next events, and a box destroyed at once
+// would answer each question with an error, hundreds in a session.
 class QtBoiteMessage final : public BoiteMessage {
 public:
     explicit QtBoiteMessage(QWidget* parent = nullptr)
@@ -31,10 +35,8 @@ public:
     int MsgBox(const QString& prompt, int boutons, const QString& description = {}) override;
 
 private:
-    QMessageBox& boite(int boutons);
-
     QWidget* m_parent;
-    // Owned by their parent window once it has one, by this otherwise.
-    QPointer<QMessageBox> m_ok;
-    QPointer<QMessageBox> m_ouiNon;
+    // The last boxes closed, the oldest first. Owned by their parent window
+    // once it has one, by this otherwise.
+    std::deque<QPointer<QMessageBox>> m_fermees;
 };

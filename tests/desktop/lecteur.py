@@ -242,6 +242,10 @@ def principal(photo, scenario, bilan=None):
             jeu[0].photo(photo)
             if jeu[0].processus.poll() is not None:
                 print("the game ended with status", jeu[0].processus.returncode)
+        dit = lecteur.lignes()[-20:]
+        if dit:
+            print("-- the last things Orca said --")
+            print("\n".join(map(Lecteur.texte, dit)))
         if os.path.exists(erreurs):
             print("-- the game's error output --")
             print(open(erreurs, encoding="utf-8", errors="replace").read()[-3000:])
