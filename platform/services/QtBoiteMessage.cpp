@@ -34,8 +34,9 @@ protected:
     }
 };
 
-// Boxes closed and kept: Orca 48 asked after the four last ones in the
-// keyboard test, fifty boxes in a row.
+// Boxes closed and kept: with the last one alone kept, Orca 48 asked after
+// the ones before it in the keyboard test, fifty boxes in a row; with the
+// last four, it found each one it asked after.
 constexpr std::size_t boitesGardees = 8;
 
 } // namespace
