@@ -48,10 +48,19 @@ def registre(wine):
     return textes
 
 
+# Where wine's plug and play writes the devices it finds: the keyboard and
+# mouse of the X server appear there as HID devices whenever its bus
+# drivers get to them, before or after the installation. An installer of a
+# game makes no device.
+DES_PERIPHERIQUES = tuple(r"[System\\CurrentControlSet\\" + c for c in
+                          (r"Enum\\", r"Control\\Class\\", r"Control\\DeviceClasses\\"))
+
+
 def cles(textes):
-    """The registry's keys, each a line "[...]" of wine's files."""
+    """The registry's keys, each a line "[...]" of wine's files, but those of
+    the devices wine finds."""
     return {ligne.split("]")[0] + "]" for texte in textes.values() for ligne in texte.splitlines()
-            if ligne.startswith("[")}
+            if ligne.startswith("[") and not ligne.startswith(DES_PERIPHERIQUES)}
 
 
 def valeurs(wine):
