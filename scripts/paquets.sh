@@ -39,11 +39,12 @@ PAQUETS_WINDOWS=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 googletest
     qt6-translations-l10n nsis locales
 )
-# The private desktop the Windows program is played on under wine (wine
-# has no accessibility bus: the test reads screenshots and the clipboard),
-# and wine's own fonts, whose Marlett draws its windows' buttons.
+# The private desktop the Windows program is played on under wine, and
+# wine's own fonts, whose Marlett draws its windows' buttons. Wine has no
+# accessibility bus, and the test reads screenshots and the clipboard; the
+# private desktop (tests/desktop/session.sh) starts one all the same.
 PAQUETS_BUREAU_WINDOWS=(
-    xvfb xauth xdotool x11-utils imagemagick openbox dbus xclip python3 fonts-wine
+    xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core xclip python3 fonts-wine
 )
 
 # Building the Debian package and checking it as a distribution would.
