@@ -37,18 +37,13 @@ set(INPUT_opengl no CACHE STRING "")
 # unused, because 6.4 does not build without them: the XPM reader, which
 # drag and drop needs, and the input dialog, which the Windows style's own
 # code includes, and the item views, combo box and text edit it needs.
-set(inutiles harfbuzz calendarwidget datetimeedit colordialog filedialog fontdialog
-    fontcombobox errormessage wizard mdiarea dockwidget toolbox lcdnumber dial keysequenceedit
-    splashscreen columnview datawidgetmapper undoview syntaxhighlighter textbrowser pdf textodfwriter
-    textmarkdownreader textmarkdownwriter movie systemtrayicon sessionmanager filesystemmodel
-    undocommand undostack undogroup imageformat_ppm imageformat_xbm)
-# From 6.7 (Debian 13 has 6.8), the Windows styles' plugin draws shadows
-# with a graphics effect, which comes with the graphics view, and reads the
-# application's style sheet.
-if(NOT EXISTS "${CMAKE_SOURCE_DIR}/src/plugins/styles/modernwindows/qwindows11style.cpp")
-    list(APPEND inutiles graphicsview style_stylesheet)
-endif()
-foreach(fonction IN LISTS inutiles)
+# From 6.7 the graphics view and style sheets stay too: scripts/windows.sh
+# turns them back on where the source has the Windows 11 style.
+foreach(fonction harfbuzz style_stylesheet graphicsview calendarwidget datetimeedit colordialog filedialog fontdialog
+        fontcombobox errormessage wizard mdiarea dockwidget toolbox lcdnumber dial keysequenceedit
+        splashscreen columnview datawidgetmapper undoview syntaxhighlighter textbrowser pdf textodfwriter
+        textmarkdownreader textmarkdownwriter movie systemtrayicon sessionmanager filesystemmodel
+        undocommand undostack undogroup imageformat_ppm imageformat_xbm)
     set(FEATURE_${fonction} OFF CACHE BOOL "")
 endforeach()
 

@@ -156,8 +156,15 @@ etape_qt() {
     local sources debut=$SECONDS
     sources=$(echo "$travail"/qtbase-everywhere-src-*)
     rm -rf "$prefixe" "$travail/construction"
+    # From 6.7 (Debian 13 has 6.8), the Windows styles' plugin draws shadows
+    # with a graphics effect, which comes with the graphics view, and reads
+    # the application's style sheet: both stay. Set by the source's version,
+    # which names the cache's folder, they leave 6.4's key as it was.
+    local styles=()
+    [ ! -e "$sources/src/plugins/styles/modernwindows/qwindows11style.cpp" ] ||
+        styles=(-DFEATURE_graphicsview=ON -DFEATURE_style_stylesheet=ON)
     cmake -S "$sources" -B "$travail/construction" -G Ninja -Wno-dev \
-        -C cmake/qt-windows.cmake \
+        -C cmake/qt-windows.cmake "${styles[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefixe" >"$travail/configuration.log"
     echo "configuration : $((SECONDS - debut)) s"
