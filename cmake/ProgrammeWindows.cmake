@@ -11,10 +11,11 @@ if(NOT statut EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAMME}")
 endif()
 
-# Windows 10's own, in System32, and its API sets.
+# Windows 10's own, in System32, and its API sets; Qt 6.8 (Debian 13)
+# also links Direct3D 12 and the setup API.
 set(windows
-    advapi32 authz comdlg32 d3d9 d3d11 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt netapi32 ole32
-    oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32)
+    advapi32 authz comdlg32 d3d9 d3d11 d3d12 dwmapi dwrite dxgi gdi32 imm32 kernel32 msvcrt netapi32 ole32
+    oleaut32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32)
 string(REGEX MATCHALL "DLL Name: [^\n]+" noms "${entetes}")
 set(etrangeres)
 foreach(nom IN LISTS noms)
