@@ -70,6 +70,10 @@ class Wine:
     def dpi(self, points):
         self.attend("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                     "/d", str(points), "/f")
+        # Wine 10 (Debian 13) reads the scale as its server starts: the next
+        # program would otherwise draw at the last one's, in a frame drawn
+        # at the new one.
+        self.arrete()
 
     def arrete(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, check=False)
